@@ -1,0 +1,124 @@
+#include "base/file_replacement.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <utility>
+
+#include "base/errors.h"
+#include "base/files.h"
+
+namespace velarion {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kBufferSize = 256 * 1024;
+
+fs::path FollowLink(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_symlink(file, error)) return file;
+  fs::path followed = fs::canonical(file, error);
+  return error ? file : followed;
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// Makes the rename itself last. The file is whole either way, and some file systems cannot sync
+// a folder, so a failure here is not one of the replacement.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const fs::path& target, ReplaceOptions options)
+    : target_(FollowLink(target)), options_(options) {
+  CreateTemporary();
+  ApplyPermissions();
+}
+
+FileReplacement::~FileReplacement() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  if (buffer_.size() + bytes.size() <= kBufferSize) {
+    buffer_.append(bytes);
+    return;
+  }
+  WriteThrough(buffer_);
+  buffer_.clear();
+  if (bytes.size() > kBufferSize) {
+    WriteThrough(bytes);
+  } else {
+    buffer_.append(bytes);
+  }
+}
+
+void FileReplacement::Commit() {
+  const bool sync = options_.durability == Durability::kUserFile;
+  WriteThrough(buffer_);
+  if (sync && ::fsync(descriptor_) != 0) Fail();
+  if (::close(std::exchange(descriptor_, -1)) != 0) Fail();
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail();
+  temporary_.clear();
+  if (sync) SyncFolder(FolderOf(target_));
+}
+
+void FileReplacement::CreateTemporary() {
+  const auto mode = options_.permissions ? static_cast<mode_t>(*options_.permissions) : 0666;
+  std::random_device random;
+  while (descriptor_ < 0) {
+    temporary_ = FolderOf(target_) / fmt::format(".velarion-{:08x}.tmp", random());
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor_ < 0 && errno != EEXIST) Fail();
+  }
+}
+
+// Best effort: a camera card's file system has neither owners nor permissions.
+void FileReplacement::ApplyPermissions() {
+  struct stat old {};
+  if (options_.permissions || ::stat(target_.c_str(), &old) != 0) return;
+  std::ignore = ::fchown(descriptor_, old.st_uid, old.st_gid);
+  ::fchmod(descriptor_, (old.st_mode & 0777) | S_IWUSR);
+}
+
+void FileReplacement::WriteThrough(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+    } else if (errno != EINTR) {
+      Fail();
+    }
+  }
+}
+
+void FileReplacement::Fail() const {
+  const int error_number = errno;
+  throw FileError("write", target_, error_number);
+}
+
+void ReplaceFile(const fs::path& target, std::string_view bytes, ReplaceOptions options) {
+  FileReplacement replacement(target, options);
+  replacement.Write(bytes);
+  replacement.Commit();
+}
+
+void ReplaceWithCopy(const fs::path& source, const fs::path& target, ReplaceOptions options) {
+  if (!IsSameFile(source, target)) ReplaceFile(target, ReadFile(source), options);
+}
+
+}  // namespace velarion

@@ -1,0 +1,40 @@
+#include "base/jobs.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace velarion {
+
+int Progress::Percent() const {
+  const size_t total = total_;
+  return total == 0 ? 0 : static_cast<int>(std::min<size_t>(done_, total) * 100 / total);
+}
+
+void InlineJobRunner::Execute(const std::function<void(Progress&)>& job) {
+  Progress unseen;
+  job(unseen);
+}
+
+void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next = 0;
+  std::atomic_flag failed;
+  std::exception_ptr failure;
+  const auto take_turns = [&] {
+    try {
+      for (size_t index; !failed.test() && (index = next++) < count;) work(index);
+    } catch (...) {
+      if (!failed.test_and_set()) failure = std::current_exception();
+    }
+  };
+
+  std::vector<std::jthread> workers;
+  const size_t threads = std::min<size_t>(count, std::thread::hardware_concurrency());
+  for (size_t i = 1; i < threads; ++i) workers.emplace_back(take_turns);
+  take_turns();
+  workers.clear();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace velarion

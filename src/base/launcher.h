@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace velarion {
+
+// Hands things to the user's own programs. No shell is involved.
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+
+  virtual void OpenAddress(std::string_view address) = 0;  // already percent-encoded
+  virtual void OpenFile(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace velarion

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/geo_point.h"
+#include "base/pixel_size.h"
+
+namespace velarion {
+
+enum class PositionState {
+  kNormal = 0,
+  kUnplaced = 1,  // the matching found no track point
+  kBorrowed = 2,  // taken from a neighbouring photo, or inserted by hand
+};
+
+// The three reduced copies of a photo that were made in this run.
+struct PhotoCopySet {
+  std::filesystem::path reduced;
+  std::filesystem::path small;
+  std::filesystem::path pda;
+  PixelSize reduced_size;
+};
+
+struct Photo {
+  std::filesystem::path file;
+  std::string photo_name;   // the display name; the file name at first
+  std::string description;  // the comment: HTML from anywhere, so never trusted
+
+  DateTime camera_time;  // by the camera's clock; the moment of loading when it recorded none
+  bool has_capture_time = false;
+  std::optional<PixelSize> size;  // of the upright picture
+
+  std::optional<GeoPoint> position;
+  PositionState position_state = PositionState::kNormal;
+  bool dragged = false;              // the position was set by hand
+  std::optional<size_t> point_row;   // the matched row of the TrackGrid
+  std::optional<int> match_seconds;  // between the photo and that point
+
+  std::optional<int> pic_class;     // the marker icon
+  std::optional<int> marker_index;  // its number on the map page that is shown
+
+  std::optional<PhotoCopySet> copies;
+};
+
+// The opened photos, in display order.
+using PhotoGrid = std::vector<Photo>;
+
+}  // namespace velarion

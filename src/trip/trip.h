@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "base/date_time.h"
+#include "pages/page_paths.h"
+#include "pages/photo_table.h"
+#include "photos/photo.h"
+#include "track/track.h"
+
+namespace velarion {
+
+struct OpenTrack {
+  std::filesystem::path file;
+  TrackGrid points;
+  TrackStatistics statistics;
+  std::chrono::seconds time_shift{0};  // the shown time minus UTC
+
+  std::filesystem::path text_file;
+  std::filesystem::path upload_text_file;
+};
+
+// The start and end that the window shows for the trip.
+struct Period {
+  DateTime start;
+  DateTime end;
+};
+
+// What the user has open. Commands change it, on the UI thread; the window only shows it.
+struct Trip {
+  std::optional<OpenTrack> track;
+  std::optional<Period> period;
+
+  PhotoGrid photos;
+  std::filesystem::path photo_folder;  // the one whose camera time offset is in force
+  bool photo_list_edited = false;      // by hand, since the pages were written
+  bool geotags_saved = false;
+  bool photos_only = false;  // `track` is made up from the photos' own positions
+
+  PagePaths pages;
+  PhotoTable photo_table;
+  bool pages_shown = false;  // so they can be previewed and uploaded
+  bool web_album_linked = false;
+};
+
+}  // namespace velarion

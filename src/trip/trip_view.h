@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+
+#include "base/pixel_size.h"
+
+namespace velarion {
+
+// The pages of the main window, in their order.
+enum class MainPage {
+  kMap,
+  kHistory,
+  kComment,
+  kTimeCorrect,
+  kLogos,
+  kWebAlbums,
+  kLanguage,
+  kAbout,
+  kChart,
+};
+
+// What a command needs of the main window while it runs. As it stands it shows nothing, which
+// suits a program without a window.
+class TripView {
+ public:
+  virtual ~TripView() = default;
+
+  // Shows the workspace as it is now. The window does so after every command by itself; a command
+  // calls it when the user should see a change before the command ends.
+  virtual void Refresh() {}
+
+  virtual void ShowPage(MainPage /*page*/) {}
+
+  // Sends the map browser to a page file.
+  virtual void ShowMap(const std::filesystem::path& /*page*/) {}
+
+  // Returns when the wait box has closed.
+  virtual void ShowWaitDialog() {}
+
+  virtual PixelSize ScreenSize() const { return {1224, 635}; }
+  virtual PixelSize MapSize() const { return {}; }
+};
+
+}  // namespace velarion

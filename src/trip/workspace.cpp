@@ -1,0 +1,15 @@
+#include "trip/workspace.h"
+
+#include <utility>
+
+namespace velarion {
+
+Workspace::Workspace(Installation installation, Surroundings surroundings)
+    : Installation(std::move(installation)),
+      Surroundings(surroundings),
+      settings(folders.settings_file(),
+               [this](const FileError& error) { prompts.ShowError(error.what()); }),
+      service(ServiceSettings::Read(settings)),
+      options(Options::Read(settings, FindPcZoneRow(clock.ZoneNow().standard))) {}
+
+}  // namespace velarion

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "base/clock.h"
+#include "base/edition.h"
+#include "base/folders.h"
+#include "base/jobs.h"
+#include "base/language.h"
+#include "base/launcher.h"
+#include "base/prompts.h"
+#include "base/regional_formats.h"
+#include "base/settings_ini.h"
+#include "net/service_settings.h"
+#include "photos/camera_time_offset.h"
+#include "trip/options.h"
+#include "trip/trip.h"
+#include "trip/trip_view.h"
+
+namespace velarion {
+
+// What is fixed for one run of the program.
+struct Installation {
+  Edition edition;
+  Folders folders;
+  RegionalFormats formats;
+};
+
+// The outside world. All of it outlives the workspace.
+struct Surroundings {
+  Prompts& prompts;
+  JobRunner& jobs;
+  Clock& clock;
+  Launcher& launcher;
+  TripView& view;
+};
+
+// Everything that the commands work on. A command is a function that takes the workspace and its
+// own arguments; it runs on the UI thread and needs no window. An Error that it lets out is shown
+// by whoever started it.
+struct Workspace : Installation, Surroundings {
+  // Reads the settings, and calls nothing of the surroundings but the clock.
+  Workspace(Installation installation, Surroundings surroundings);
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  SettingsIni settings;
+  const ServiceSettings service;
+  Options options;
+  Language language;
+  bool language_locked = false;  // once a track or photos have been asked for
+  bool online = true;            // can only fall during a run
+
+  CameraTimeOffset camera_offset;
+  std::optional<std::chrono::seconds> web_time_difference;  // web time minus the computer's clock
+
+  Trip trip;
+};
+
+}  // namespace velarion

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+#include "trip/workspace.h"
+
+namespace velarion {
+
+class FakeTripView final : public TripView {
+ public:
+  void ShowPage(MainPage shown) override { page = shown; }
+  void ShowMap(const std::filesystem::path& file) override { maps.push_back(file); }
+  void ShowWaitDialog() override { ++waits; }
+
+  MainPage page = MainPage::kMap;
+  std::vector<std::filesystem::path> maps;
+  int waits = 0;
+};
+
+// A workspace in a temporary folder, among fakes. Its ProgramFolder is `folder`/"program".
+struct TestWorkspace {
+  // `settings` is the text of the settings file that the workspace finds.
+  explicit TestWorkspace(Edition edition = {}, std::string_view settings = {},
+                         RegionalFormats formats = {});
+
+  TempFolder folder;
+  FakePrompts prompts;
+  InlineJobRunner jobs;
+  FakeClock clock;
+  FakeLauncher launcher;
+  FakeTripView view;
+  Workspace workspace;
+};
+
+}  // namespace velarion
