@@ -1,0 +1,72 @@
+#include "app/web/web_view.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineView>
+#include <chrono>
+#include <memory>
+
+#include "app/web/confined_page.h"
+
+namespace velarion {
+namespace {
+
+// A page whose script hangs must not hold the window for ever.
+constexpr std::chrono::seconds kScriptPatience{20};
+
+}  // namespace
+
+WebView::WebView(Launcher& launcher, QWidget* parent)
+    : QWidget(parent), view_(new QWebEngineView(this)), page_(new ConfinedPage(launcher, view_)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins({});
+  layout->addWidget(view_);
+  setFocusProxy(view_);
+
+  page_->on_script_error = [this](std::string error) {
+    script_errors_.push_back(std::move(error));
+  };
+  page_->on_alert = [this](const std::string& text) {
+    if (on_alert) on_alert(text);
+  };
+  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    // A load that gave way to a newer one, or a refused link, ends as "stopped".
+    const bool ended = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                       info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+    if (!ended || loaded_ || file_.empty() || !page_->IsOwnAddress(info.url())) return;
+    loaded_ = true;
+    if (on_loaded) on_loaded();
+  });
+}
+
+void WebView::ShowFile(const std::filesystem::path& file) {
+  file_ = file;
+  loaded_ = false;
+  script_errors_.clear();
+  page_->Show(file.empty() ? QUrl("about:blank")
+                           : QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+void WebView::Clear() { ShowFile({}); }
+
+void WebView::RunScript(std::string_view script, std::function<void(const QVariant&)> done) {
+  page_->runJavaScript(QString::fromUtf8(script.data(), std::ssize(script)), done);
+}
+
+QVariant WebView::Evaluate(std::string_view script) {
+  // The answer may come after this call has given up.
+  const auto value = std::make_shared<std::optional<QVariant>>();
+  QEventLoop loop;
+  RunScript(script, [value, waiting = QPointer(&loop)](const QVariant& answer) {
+    *value = answer;
+    if (waiting) waiting->quit();
+  });
+  QTimer::singleShot(kScriptPatience, &loop, &QEventLoop::quit);
+  if (!*value) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return value->value_or(QVariant());
+}
+
+}  // namespace velarion

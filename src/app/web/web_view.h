@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/launcher.h"
+
+class QWebEngineView;
+
+namespace velarion {
+
+class ConfinedPage;
+
+// The embedded browser. It shows the page files that the program names and nothing else: a link
+// goes to the user's own programs. Add it to its window before that is shown, or Qt makes the
+// window anew.
+class WebView final : public QWidget {
+ public:
+  explicit WebView(Launcher& launcher, QWidget* parent = nullptr);
+
+  // Loads the file, also when it is the one being shown. Returns at once.
+  void ShowFile(const std::filesystem::path& file);
+  void Clear();
+
+  // The file last asked for; empty at first and after Clear().
+  const std::filesystem::path& file() const { return file_; }
+  bool loaded() const { return loaded_; }
+
+  // Runs a script in the page and returns at once. `done` gets the value of its last statement,
+  // which is not valid when the script failed.
+  void RunScript(std::string_view script, std::function<void(const QVariant&)> done = {});
+
+  // As RunScript, but waits for the value, with the user's input held back.
+  QVariant Evaluate(std::string_view script);
+
+  // The errors of the page's scripts since it was asked for, as "file:line: message".
+  const std::vector<std::string>& script_errors() const { return script_errors_; }
+
+  QWebEngineView& engine_view() { return *view_; }
+
+  std::function<void()> on_loaded;                        // also when the file could not be read
+  std::function<void(const std::string& text)> on_alert;  // without one, alerts are dropped
+
+ private:
+  std::filesystem::path file_;
+  bool loaded_ = false;
+  std::vector<std::string> script_errors_;
+
+  QWebEngineView* view_;
+  ConfinedPage* page_;
+};
+
+}  // namespace velarion
