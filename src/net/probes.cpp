@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/numbers.h"
 #include "net/curl_handle.h"
 #include "net/http.h"
 
@@ -33,6 +34,12 @@ bool CanConnect(const std::string& host, int port, std::chrono::milliseconds lim
   curl.Set(CURLOPT_CONNECT_ONLY, 1L);
   curl.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit.count()));
   return curl_easy_perform(curl.get()) == CURLE_OK;
+}
+
+bool NetworkIsReachable(const ServiceSettings& service) {
+  const std::optional<int> port = ParseInteger(service.echo_port);
+  if (service.echo_host.empty() || !port || *port < 1 || *port > UINT16_MAX) return true;
+  return CanConnect(service.echo_host, *port, std::chrono::seconds(20));
 }
 
 }  // namespace velarion

@@ -20,4 +20,7 @@ bool ProbeService(const ServiceSettings& service, std::chrono::milliseconds limi
 // The echo test: true when a TCP connection can be made within `limit`. It is closed at once.
 bool CanConnect(const std::string& host, int port, std::chrono::milliseconds limit);
 
+// The echo test on the settings' host and port. It passes untried when either is unusable.
+bool NetworkIsReachable(const ServiceSettings& service);
+
 }  // namespace velarion

@@ -14,6 +14,19 @@ std::string WithoutPort(std::string_view host) {
   return std::string(host.substr(0, end));
 }
 
+std::string PortOf(std::string_view host) {
+  const std::string_view rest = host.substr(WithoutPort(host).size());
+  return std::string(rest.starts_with(':') ? rest.substr(1) : "80");
+}
+
+std::vector<std::string> CommaList(std::string_view text) {
+  std::vector<std::string> items;
+  for (const std::string_view item : Split(text, ',')) {
+    if (!Trim(item).empty()) items.emplace_back(Trim(item));
+  }
+  return items;
+}
+
 // A setting may be a bare host or a whole address.
 std::string BaseAddress(std::string address) {
   if (address.find("://") == std::string::npos) address.insert(0, "http://");
@@ -36,6 +49,12 @@ ServiceSettings ServiceSettings::Read(const SettingsIni& settings) {
   };
   const std::string host = text("ServiceHost", "127.0.0.1:8640");
   const auto address = [&](std::string_view key) { return BaseAddress(text(key, host)); };
+  const auto database = [&](std::string machine, auto user_key, auto password_key) {
+    return DatabaseSettings{.host = std::move(machine),
+                            .port = settings.ReadInteger(kSection, "DatabasePort", 3306),
+                            .name = text("DatabaseName", "reruzuzeve"),
+                            .account = {text(user_key, "root"), text(password_key, "31580624")}};
+  };
 
   return {
       .service_host = host,
@@ -53,7 +72,12 @@ ServiceSettings ServiceSettings::Read(const SettingsIni& settings) {
       .ftp_port = settings.ReadInteger(kSection, "FtpPort", 8621),
       .upload_ftp = {text("UploadFtpUser", "upload"), text("UploadFtpPassword", "k6475018")},
       .second_ftp = {text("SecondFtpUser", "fnaqvjjcyt"), text("SecondFtpPassword", "Qzr2461870")},
-      .database_port = settings.ReadInteger(kSection, "DatabasePort", 3306),
+      .domestic_database = database(WithoutPort(host), "ServiceDbUser", "ServiceDbPassword"),
+      .international_database = database(text("InternationalDbHost", WithoutPort(host)),
+                                         "InternationalDbUser", "InternationalDbPassword"),
+      .echo_host = settings.ReadText(kSection, "EchoHost", WithoutPort(host)),
+      .echo_port = settings.ReadText(kSection, "EchoPort", PortOf(host)),
+      .privileged_accounts = CommaList(text("PrivilegedAccountList", "")),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/settings_ini.h"
 
@@ -10,6 +11,13 @@ namespace velarion {
 struct Account {
   std::string user;
   std::string password;
+};
+
+struct DatabaseSettings {
+  std::string host;
+  int port = 0;
+  std::string name;
+  Account account;
 };
 
 // Every host, account and key outside the program, from section [Service] of the settings. Each
@@ -35,7 +43,14 @@ struct ServiceSettings {
   Account upload_ftp;
   Account second_ftp;
 
-  int database_port = 0;
+  DatabaseSettings domestic_database;       // the records of the trips
+  DatabaseSettings international_database;  // the region and category lists
+
+  // Where a connection is tried to tell a failed request from a dead network. Either may be empty.
+  std::string echo_host;
+  std::string echo_port;
+
+  std::vector<std::string> privileged_accounts;  // the user ids that are offered the demo group
 
   static ServiceSettings Read(const SettingsIni& settings);
 

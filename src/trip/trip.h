@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/date_time.h"
+#include "pages/album/web_album_table.h"
 #include "pages/page_paths.h"
 #include "pages/photo_table.h"
 #include "photos/photo.h"
@@ -42,6 +43,7 @@ struct Trip {
   PagePaths pages;
   PhotoTable photo_table;
   bool pages_shown = false;  // so they can be previewed and uploaded
+  WebAlbumPhotoTable web_album_photos;
   bool web_album_linked = false;
 };
 

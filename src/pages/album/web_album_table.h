@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velarion {
+
+// A photo copy that the main page refers to, and its twin in a web album. The sizes are the
+// feed's own texts.
+struct WebAlbumPhoto {
+  std::string photo_name;    // as ReferencedPhotoName gives it; a small copy starts with "S-"
+  std::string s288_www_url;  // the address that takes the copy's place; empty: none was found
+  std::string s288_height;
+  std::string s288_width;
+  std::string www_url;
+  std::string height;
+  std::string width;
+  std::string picasa_photo_name;  // the file name at the end of the album's address
+
+  bool operator==(const WebAlbumPhoto&) const = default;
+};
+
+using WebAlbumPhotoTable = std::vector<WebAlbumPhoto>;
+
+// The file name in a photo's address as a page writes it: without its folder, its escaping and
+// leading blanks.
+std::string ReferencedPhotoName(std::string_view address);
+
+// The first row that has an album address for the photo of this exact name, or null.
+const WebAlbumPhoto* FindAlbumPhoto(const WebAlbumPhotoTable& table, std::string_view photo_name);
+
+}  // namespace velarion
