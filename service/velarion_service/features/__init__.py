@@ -1,0 +1,1 @@
+"""Each module here serves one group of addresses, through its `blueprint`."""
