@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/geo_point.h"
 #include "base/pixel_size.h"
+#include "exif/photo_copy_set.h"
 
 namespace velarion {
 
@@ -16,14 +17,6 @@ enum class PositionState {
   kNormal = 0,
   kUnplaced = 1,  // the matching found no track point
   kBorrowed = 2,  // taken from a neighbouring photo, or inserted by hand
-};
-
-// The three reduced copies of a photo that were made in this run.
-struct PhotoCopySet {
-  std::filesystem::path reduced;
-  std::filesystem::path small;
-  std::filesystem::path pda;
-  PixelSize reduced_size;
 };
 
 struct Photo {
@@ -44,7 +37,7 @@ struct Photo {
   std::optional<int> pic_class;     // the marker icon
   std::optional<int> marker_index;  // its number on the map page that is shown
 
-  std::optional<PhotoCopySet> copies;
+  std::optional<PhotoCopySet> copies;  // only those made in this run
 };
 
 // The opened photos, in display order.

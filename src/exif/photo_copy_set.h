@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/pixel_size.h"
+
+namespace velarion {
+
+// The three reduced copies of a photo.
+struct PhotoCopySet {
+  std::filesystem::path reduced;
+  std::filesystem::path small;
+  std::filesystem::path pda;
+  PixelSize reduced_size;
+
+  // The copies that go by `name`, whether they exist or not.
+  static PhotoCopySet Named(const std::filesystem::path& folder, const std::string& name) {
+    return {folder / name, folder / ("S-" + name), folder / ("P-" + name), {}};
+  }
+};
+
+}  // namespace velarion
