@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "base/date_time.h"
 #include "base/geo_point.h"
 
 namespace velarion {
+
+inline constexpr double kKilometresPerKnot = 1.852;  // in an hour
 
 struct TrackPoint {
   DateTime utc;
@@ -19,6 +22,14 @@ struct TrackPoint {
 // The points of the open track, as they are shown. Rows count from 0; only what the user reads
 // counts from 1.
 using TrackGrid = std::vector<TrackPoint>;
+
+// Neighbouring rows of a TrackGrid, both ends included.
+struct RowRange {
+  size_t first = 0;
+  size_t last = 0;
+
+  bool operator==(const RowRange&) const = default;
+};
 
 struct TrackStatistics {
   float max_speed = 0;       // km/h

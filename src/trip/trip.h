@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "base/date_time.h"
@@ -13,11 +14,17 @@
 
 namespace velarion {
 
+struct DecodedTrack;
+
 struct OpenTrack {
   std::filesystem::path file;
-  TrackGrid points;
+  TrackGrid points;  // empty in the map-only layout alone
   TrackStatistics statistics;
   std::chrono::seconds time_shift{0};  // the shown time minus UTC
+
+  // Every point before the thinning; null unless `file` is a logger file.
+  std::shared_ptr<const DecodedTrack> decoded;
+  bool has_old_layout = false;  // such a logger takes no settings
 
   std::filesystem::path text_file;
   std::filesystem::path upload_text_file;

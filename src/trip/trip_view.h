@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 #include "base/pixel_size.h"
+#include "track/history_record.h"
 
 namespace velarion {
 
@@ -36,6 +40,10 @@ class TripView {
 
   // Returns when the wait box has closed.
   virtual void ShowWaitDialog() {}
+
+  // The track chooser. Returns the ticked rows in rising order, and none when it was closed. Row 0
+  // is the whole file.
+  virtual std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> /*rows*/) { return {0}; }
 
   virtual PixelSize ScreenSize() const { return {1224, 635}; }
   virtual PixelSize MapSize() const { return {}; }

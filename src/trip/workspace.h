@@ -14,6 +14,7 @@
 #include "base/settings_ini.h"
 #include "net/service_settings.h"
 #include "photos/camera_time_offset.h"
+#include "track/history.h"
 #include "trip/options.h"
 #include "trip/trip.h"
 #include "trip/trip_view.h"
@@ -55,6 +56,7 @@ struct Workspace : Installation, Surroundings {
   CameraTimeOffset camera_offset;
   std::optional<std::chrono::seconds> web_time_difference;  // web time minus the computer's clock
 
+  History history;
   Trip trip;
 };
 

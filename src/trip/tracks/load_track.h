@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <set>
+
+#include "trip/workspace.h"
+
+namespace velarion {
+
+// Decodes the file, thins it as the user and the layout want, and writes its text files into the
+// program folder. The workspace stays as it is. Throws BadTrackFile, and FileError for the input
+// or an output.
+OpenTrack LoadTrack(Workspace& workspace, const std::filesystem::path& file);
+
+// The trip's start and end, each in the zone of its longitude. `points` must not be empty.
+Period PeriodOf(const TrackGrid& points);
+
+// The two photo passes, for an open track. The first has every point, so that each photo finds its
+// nearest one, and changes nothing. The second thins the open track anew around those rows of the
+// first that carry a photo, and writes its text files again.
+TrackGrid EveryTrackPoint(Workspace& workspace);
+void ReloadTrackKeeping(Workspace& workspace, const std::set<size_t>& photo_rows);
+
+}  // namespace velarion
