@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/settings_ini.h"
+#include "logger/dump_type.h"
 #include "photos/time_zone_table.h"
 
 namespace velarion {
@@ -9,7 +10,6 @@ namespace velarion {
 enum class ChooseMode { kBasic = 0, kProfessional = 1 };
 enum class LoadingSpeed { kFine = 0, kStandard = 1, kFast = 2 };
 enum class SpeedUnit { kKilometres = 0, kMiles = 1 };
-enum class DumpType { kAllData = 0, kByDate = 1, kByTag = 2 };
 
 // The choices of the main window, read from the settings at the start. A stored value that is out
 // of range reads as its default. Dialogs read and write their own keys.
