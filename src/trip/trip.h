@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "base/date_time.h"
 #include "pages/album/web_album_table.h"
 #include "pages/page_paths.h"
 #include "pages/photo_table.h"
 #include "photos/photo.h"
+#include "photos/photo_link.h"
 #include "track/track.h"
 
 namespace velarion {
@@ -28,6 +30,8 @@ struct OpenTrack {
 
   std::filesystem::path text_file;
   std::filesystem::path upload_text_file;
+
+  PhotoLinks photo_links;
 };
 
 // The start and end that the window shows for the trip.
@@ -44,6 +48,8 @@ struct Trip {
   PhotoGrid photos;
   std::filesystem::path photo_folder;  // the one whose camera time offset is in force
   bool photo_list_edited = false;      // by hand, since the pages were written
+  std::set<size_t> photo_keep_points;  // the rows of the whole track that the last match chose
+  bool no_photo_matched = false;       // so there is nothing to preview, cut, export or upload
   bool geotags_saved = false;
   bool photos_only = false;  // `track` is made up from the photos' own positions
 

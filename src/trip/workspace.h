@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
+#include <set>
 
 #include "base/clock.h"
 #include "base/edition.h"
@@ -54,7 +56,8 @@ struct Workspace : Installation, Surroundings {
   bool online = true;            // can only fall during a run
 
   CameraTimeOffset camera_offset;
-  std::optional<std::chrono::seconds> web_time_difference;  // web time minus the computer's clock
+  std::set<std::filesystem::path> unwritable_photo_folders;  // where it could not be saved
+  std::optional<std::chrono::seconds> web_time_difference;   // web time minus the computer's clock
 
   History history;
   Trip trip;

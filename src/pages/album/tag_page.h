@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "base/language.h"
+#include "base/regional_formats.h"
+#include "photos/camera_time_offset.h"
+#include "photos/photo.h"
+
+// A tag page shows one photo with its data. It is also the only lasting store of the photo's
+// comment, icon class and hand-set position, so its layout is fixed to the blank: see
+// tag_page_reader.h.
+namespace velarion {
+
+struct TagPageContext {
+  const Language& language;
+  const RegionalFormats& formats;
+  std::string zone_label;  // shown for a photo without a longitude
+  std::chrono::seconds clock_correction{0};
+  CameraTimeOffset camera_offset;
+  std::string aerial_map_address;  // ends in "/"
+};
+
+// "tag/IMG_0012.htm" in the folder of "IMG_0012.JPG".
+std::filesystem::path TagPagePath(const std::filesystem::path& photo);
+
+// Writes the photo's tag page and returns its path; the folder must exist. Throws FileError, and
+// then leaves an older page as it was. Any thread may call it.
+std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageContext& context);
+
+// Writes "index.htm", the frames around tag/photoList.htm and tag/photoAlbum.htm, into the photo
+// folder and returns its path. Throws FileError.
+std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
+                                      const RegionalFormats& formats);
+
+}  // namespace velarion

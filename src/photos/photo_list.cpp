@@ -1,0 +1,44 @@
+#include "photos/photo_list.h"
+
+#include <algorithm>
+
+namespace velarion {
+
+std::optional<size_t> FindPhoto(const PhotoGrid& photos, const std::filesystem::path& file) {
+  const auto found = std::ranges::find(photos, file, &Photo::file);
+  if (found == photos.end()) return std::nullopt;
+  return found - photos.begin();
+}
+
+void SortPhotosByTime(std::span<Photo> photos) {
+  std::ranges::stable_sort(photos, {}, &Photo::camera_time);
+}
+
+void FillMissingPhotoPositions(PhotoGrid& photos) {
+  // A camera without a fix may write zeros.
+  for (Photo& photo : photos) {
+    if (photo.position == GeoPoint{}) photo.position.reset();
+  }
+  auto lender = std::ranges::find_if(photos, [](const Photo& photo) { return !!photo.position; });
+  if (lender == photos.end()) return;
+
+  for (auto photo = photos.begin(); photo != photos.end(); ++photo) {
+    if (photo->position) {
+      lender = photo;
+    } else if (photo->position_state != PositionState::kUnplaced) {
+      photo->position = lender->position;
+      photo->point_row = lender->point_row;
+      photo->position_state = PositionState::kBorrowed;
+      photo->match_seconds = kUnmeasuredMatchSeconds;
+    }
+  }
+}
+
+void NumberMarkers(PhotoGrid& photos) {
+  int next = 0;
+  for (Photo& photo : photos) {
+    photo.marker_index = photo.position ? std::optional(next++) : std::nullopt;
+  }
+}
+
+}  // namespace velarion

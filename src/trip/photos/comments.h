@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "pages/album/tag_page.h"
+#include "trip/workspace.h"
+
+namespace velarion {
+
+// What every tag page of this run is written with. It refers to the workspace.
+TagPageContext TagPageContextOf(const Workspace& workspace);
+
+// Writes the tag page of the photo in `row` with this comment, and then stores the comment and
+// marks the list as edited. Throws Error, and then leaves photo and page as they were.
+void SaveComment(Workspace& workspace, size_t row, std::string description);
+
+// Writes the photo's tag page again if it has one, so that it does not bring an older position
+// back. Throws FileError.
+void UpdateTagPage(const Workspace& workspace, const Photo& photo);
+
+// Takes comment, icon class and hand-set position of every photo from its tag page.
+void ReadTagPages(Workspace& workspace);
+
+}  // namespace velarion

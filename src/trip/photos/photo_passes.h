@@ -1,0 +1,22 @@
+#pragma once
+
+#include "trip/workspace.h"
+
+namespace velarion {
+
+struct PhotoPassRequest {
+  bool quiet = false;          // no warning and no question, and the map stays as it is
+  bool drop_unplaced = false;  // after the cutter: photos that had no point leave the list first
+  bool record_in_history = true;
+};
+
+// Matches the photos to every point of the open track, and thins the track around those that carry
+// one. A list that was edited by hand is not matched again. Warns when photos found no point, and
+// returns false when none did.
+bool MatchPhotos(Workspace& workspace, const PhotoPassRequest& request = {});
+
+// How opening a track ends when photos are listed: matches them, and writes the trip's pages
+// unless no photo matched.
+void RunPhotoPasses(Workspace& workspace, const PhotoPassRequest& request = {});
+
+}  // namespace velarion
