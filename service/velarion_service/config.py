@@ -18,6 +18,19 @@ class Config:
     ftp_port: int
     data: pathlib.Path
     offline: bool  # ask no public server for anything
+    ftp_accounts: dict = dataclasses.field(repr=False)  # user name: password
+
+    @property
+    def web_root(self):
+        """The members' folders and `images`. FTP logins end in the folder above."""
+        return self.data / "ftp" / "www"
+
+
+def ftp_account(variable, user, password):
+    return (
+        os.environ.get(f"VELARION_{variable}_FTP_USER", user),
+        os.environ.get(f"VELARION_{variable}_FTP_PASSWORD", password),
+    )
 
 
 def from_command_line():
@@ -34,6 +47,12 @@ def from_command_line():
         ftp_port=arguments.ftp_port,
         data=arguments.data.resolve(),
         offline=os.environ.get("VELARION_OFFLINE") == "1",
+        ftp_accounts=dict(
+            [
+                ftp_account("UPLOAD", "upload", "k6475018"),
+                ftp_account("SECOND", "fnaqvjjcyt", "Qzr2461870"),
+            ]
+        ),
     )
 
 

@@ -8,6 +8,7 @@ import sys
 
 import waitress
 
+from . import ftp
 from .config import HOST, from_command_line
 from .web import create_app
 
@@ -31,5 +32,8 @@ def main():
 
     web_socket = listen(config.port)
     web_server = waitress.create_server(create_app(config), sockets=[web_socket], threads=8)
-    print(f"Velarion service ready: http={web_socket.getsockname()[1]}", flush=True)
+    ftp_socket = listen(config.ftp_port)
+    ports = f"http={web_socket.getsockname()[1]} ftp={ftp_socket.getsockname()[1]}"
+    ftp.start(config, ftp_socket)
+    print(f"Velarion service ready: {ports}", flush=True)
     web_server.run()

@@ -2,6 +2,7 @@
 
 #include "net/probes.h"
 #include "trip/workspace.h"
+#include "upload/job/upload_dialogue.h"
 
 namespace velarion {
 
@@ -10,11 +11,7 @@ bool ConnectivityProbe(Workspace& workspace) {
     return true;
   }
   workspace.online = false;
-  const Language& language = workspace.language;
-  workspace.prompts.Show(
-      {.text = language.LangText("Google_Maps", "lang_90195", "No internet"),
-       .caption = language.LangText("Google_Maps", "lang_90194", "Error message"),
-       .kind = MessageKind::kError});
+  workspace.prompts.Show(NoInternetMessage(workspace.language));
   return false;
 }
 

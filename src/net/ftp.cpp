@@ -1,0 +1,226 @@
+#include "net/ftp.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "net/curl_handle.h"
+
+namespace velarion {
+namespace {
+
+constexpr int kBlockSize = 16 << 10;
+constexpr size_t kLargestListing = 16 << 20;
+
+struct Reply {
+  int code = 0;
+  std::string text;  // of its first line, after the code and the separator
+};
+
+// The state of one operation, as libcurl's callbacks see it.
+struct Operation {
+  const FtpServer& server;
+  std::string_view to_send;
+  StallWatch watch{server.patience};
+  std::string received;
+  curl_off_t lines_answered = 0;
+  Reply reply;  // the latest
+  bool reply_continues = false;
+  bool stalled = false;
+};
+
+size_t GiveBytes(char* buffer, size_t /*one*/, size_t room, void* context) {
+  std::string_view& rest = static_cast<Operation*>(context)->to_send;
+  const size_t count = rest.copy(buffer, room);
+  rest.remove_prefix(count);
+  return count;
+}
+
+size_t TakeListing(char* bytes, size_t /*one*/, size_t count, void* context) {
+  std::string& received = static_cast<Operation*>(context)->received;
+  received.append(bytes, count);
+  return received.size() > kLargestListing ? 0 : count;
+}
+
+size_t TakeReplyLine(char* bytes, size_t /*one*/, size_t count, void* context) {
+  auto& operation = *static_cast<Operation*>(context);
+  ++operation.lines_answered;
+  const std::string_view line(bytes, count);
+  const std::optional<int> code = ParseInteger(line.substr(0, 3));
+  if (!code || line.size() < 4 || !IsDigit(line[0])) return count;
+  if (!operation.reply_continues) {
+    const std::string_view text = line.substr(4);
+    operation.reply = {*code, std::string(text.substr(0, text.find_first_of("\r\n")))};
+  }
+  if (*code == operation.reply.code) operation.reply_continues = line[3] == '-';
+  return count;
+}
+
+int WatchProgress(void* context, curl_off_t /*announced*/, curl_off_t received,
+                  curl_off_t /*to_send*/, curl_off_t sent) {
+  auto& operation = *static_cast<Operation*>(context);
+  operation.stalled = operation.watch.HasStalled(received + sent + operation.lines_answered);
+  const bool cancelled = operation.server.is_cancelled && operation.server.is_cancelled();
+  return operation.stalled || cancelled ? 1 : 0;
+}
+
+// Left alone, the kernel takes a whole photo at once and drains it unseen, so that a slow line
+// looks like a stalled one.
+int KeepSendQueueShort(void* /*context*/, curl_socket_t socket, curlsocktype /*purpose*/) {
+  ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kBlockSize, sizeof kBlockSize);
+  return CURL_SOCKOPT_OK;
+}
+
+void RefuseControlCharacters(std::string_view argument) {
+  if (std::ranges::any_of(argument, IsControl)) {
+    throw NetworkError("An FTP name must not hold a control character");
+  }
+}
+
+}  // namespace
+
+// libcurl keeps the control connection between operations, and changes folders only when the
+// address names another one. It logs in again by itself when the server has hung up meanwhile.
+class FtpClient::Connection {
+ public:
+  Connection(const FtpServer& server, Account account)
+      : server_(server), account_(std::move(account)) {
+    RefuseControlCharacters(account_.user + account_.password);
+  }
+
+  // Returns the server's reply, a refusal too.
+  Reply Command(std::string_view folder, std::string_view command) {
+    RefuseControlCharacters(command);
+    std::string tolerated = fmt::format("*{}", command);
+    curl_slist commands{.data = tolerated.data()};
+    Operation operation{.server = server_};
+    Prepare(operation, folder, {});
+    curl_.Set(CURLOPT_NOBODY, 1L);
+    curl_.Set(CURLOPT_POSTQUOTE, &commands);
+    Check(Perform(), operation, folder);
+    return operation.reply;
+  }
+
+  std::string List(std::string_view folder) {
+    Operation operation{.server = server_};
+    Prepare(operation, folder, {});
+    curl_.Set(CURLOPT_CUSTOMREQUEST, "LIST *");
+    const CURLcode code = Perform();
+    const bool nothing_matches =
+        operation.reply.code == 550 &&
+        (code == CURLE_FTP_COULDNT_RETR_FILE || code == CURLE_REMOTE_FILE_NOT_FOUND);
+    if (!nothing_matches) Check(code, operation, folder);
+    return std::move(operation.received);
+  }
+
+  void Store(std::string_view folder, std::string_view name, std::string_view bytes) {
+    Operation operation{.server = server_, .to_send = bytes};
+    Prepare(operation, folder, name);
+    curl_.Set(CURLOPT_UPLOAD, 1L);
+    curl_.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    curl_.Set(CURLOPT_UPLOAD_BUFFERSIZE, long{kBlockSize});
+    Check(Perform(), operation, folder, name);
+  }
+
+ private:
+  std::string Address(std::string_view folder, std::string_view name) const {
+    return fmt::format("ftp://{}:{}/{}{}{}", server_.host, server_.port, PercentEncode(folder, "/"),
+                       folder.empty() ? "" : "/", PercentEncode(name));
+  }
+
+  void Prepare(Operation& operation, std::string_view folder, std::string_view name) {
+    RefuseControlCharacters(folder);
+    RefuseControlCharacters(name);
+    curl_.Set(CURLOPT_URL, Address(folder, name).c_str());
+    curl_.Set(CURLOPT_PATH_AS_IS, 1L);
+    curl_.Set(CURLOPT_FTP_FILEMETHOD, long{CURLFTPMETHOD_SINGLECWD});
+    curl_.Set(CURLOPT_USERNAME, account_.user.c_str());
+    curl_.Set(CURLOPT_PASSWORD, account_.password.c_str());
+    curl_.Set(CURLOPT_PROXY, "");
+    curl_.Set(CURLOPT_NOSIGNAL, 1L);
+    curl_.Set(CURLOPT_SOCKOPTFUNCTION, KeepSendQueueShort);
+    // The stall watch comes first. This limit is for the QUIT, which nobody watches.
+    const auto reply_limit = std::chrono::ceil<std::chrono::seconds>(server_.patience).count() + 2;
+    curl_.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(reply_limit));
+    curl_.Set(CURLOPT_READFUNCTION, GiveBytes);
+    curl_.Set(CURLOPT_WRITEFUNCTION, TakeListing);
+    curl_.Set(CURLOPT_HEADERFUNCTION, TakeReplyLine);
+    curl_.Set(CURLOPT_XFERINFOFUNCTION, WatchProgress);
+    curl_.Set(CURLOPT_NOPROGRESS, 0L);
+    for (const CURLoption context :
+         {CURLOPT_READDATA, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA}) {
+      curl_.Set(context, &operation);
+    }
+  }
+
+  // The reset keeps the connection, and drops every pointer into the finished operation.
+  CURLcode Perform() {
+    const CURLcode code = curl_easy_perform(curl_.get());
+    curl_easy_reset(curl_.get());
+    return code;
+  }
+
+  void Check(CURLcode code, const Operation& operation, std::string_view folder,
+             std::string_view name = {}) const {
+    if (code == CURLE_OK) return;
+    const std::string address = Address(folder, name);
+    if (operation.stalled) throw FtpStall(address + ": The server does not answer");
+    throw NetworkError(fmt::format("{}: {}", address, curl_easy_strerror(code)));
+  }
+
+  const FtpServer& server_;
+  const Account account_;
+  CurlHandle curl_;
+};
+
+FtpClient::FtpClient(FtpServer server) : server_(std::move(server)) {}
+
+FtpClient::~FtpClient() = default;
+
+void FtpClient::Connect(const Account& account) {
+  Disconnect();
+  auto connection = std::make_unique<Connection>(server_, account);
+  Reply system = connection->Command({}, "SYST");
+  system_description_ = system.code / 100 == 2 ? std::move(system.text) : std::string();
+  connection_ = std::move(connection);
+}
+
+void FtpClient::Disconnect() { connection_.reset(); }
+
+void FtpClient::ChangeFolder(std::string_view folder) { connection().Command(folder, "NOOP"); }
+
+bool FtpClient::MakeFolder(std::string_view folder, std::string_view name) {
+  return connection().Command(folder, fmt::format("MKD {}", name)).code == 257;
+}
+
+std::vector<std::string> FtpClient::List(std::string_view folder) {
+  const std::string listing = connection().List(folder);
+  const std::vector<std::string_view> lines = SplitLines(listing);
+  return {lines.begin(), lines.end()};
+}
+
+void FtpClient::Store(std::string_view folder, std::string_view name, std::string_view bytes) {
+  connection().Store(folder, name, bytes);
+}
+
+std::optional<uint64_t> FtpClient::Size(std::string_view folder, std::string_view name) {
+  const Reply reply = connection().Command(folder, fmt::format("SIZE {}", name));
+  const std::string_view digits = Trim(reply.text);
+  uint64_t size = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+  if (reply.code != 213 || error != std::errc()) return std::nullopt;
+  return size;
+}
+
+FtpClient::Connection& FtpClient::connection() {
+  if (!connection_) throw NetworkError(fmt::format("ftp://{}: Not connected", server_.host));
+  return *connection_;
+}
+
+}  // namespace velarion

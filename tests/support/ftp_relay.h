@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velarion {
+
+// What happens to one command on its way to the server.
+struct FtpFault {
+  enum Kind {
+    kNone,
+    kHangUp,     // both connections are cut
+    kSilence,    // the command is swallowed
+    kReply,      // the relay answers with `reply` in the server's place
+    kSlowData,   // for a store: its bytes trickle, 16 KB in a tenth of a second
+    kShortData,  // for a store: the server gets one byte of it, and takes that for the file
+  };
+
+  Kind kind = kNone;
+  std::string reply;
+};
+
+// Stands between FTP clients and a real server on loopback, on a thread of its own.
+class FtpRelay {
+ public:
+  // Sees each command without its line end, on the relay's thread.
+  using Rule = std::function<FtpFault(const std::string& command)>;
+
+  // Strikes `times` commands that start with `prefix`, from the n-th on (counted from 1).
+  static Rule At(std::string prefix, FtpFault fault, int n = 1, int times = 1);
+
+  explicit FtpRelay(int server_port);
+  ~FtpRelay();
+
+  int port() const;
+  void SetRule(Rule rule);
+
+  // What followed `verb` and a blank in each such command since the rule was set.
+  std::vector<std::string> Arguments(const std::string& verb) const;
+
+ private:
+  class Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace velarion
