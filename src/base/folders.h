@@ -13,6 +13,7 @@ struct Folders {
   static Folders OfUser();
 
   std::filesystem::path settings_file() const { return program / "velarion-ap.ini"; }
+  std::filesystem::path password_key_file() const { return program / "password.key"; }
   std::filesystem::path imported_tracks() const { return program / "PVX"; }
   std::filesystem::path downloads() const { return program / "log"; }
   std::filesystem::path track_pages() const { return program / "path_html"; }

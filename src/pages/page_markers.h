@@ -37,8 +37,16 @@ inline constexpr std::string_view kGalleryPhotoLeft = "<P align=left><img src";
 inline constexpr std::string_view kGalleryPhotoCentred = "<P align=center><img src";
 inline constexpr std::string_view kGalleryPhotoWidth = "WIDTH=";
 
-// Followed by an expression and ";".
+// The PDA page's photo list, and a photo in it.
+inline constexpr std::string_view kPdaPhotoList = "<TABLE id='BPL'>";
+inline constexpr std::string_view kPdaListPhoto = "% align=left><img src";
+
+// Each is followed by an expression and ";", on the same line.
 inline constexpr std::string_view kMapWidth = "var MapW1 = ";
+inline constexpr std::string_view kPathBlogMapWidth = "var MapW = ";
+
+// In the path blog page; its attributes follow.
+inline constexpr std::string_view kSubtitleCell = "<TD id=subtitle";
 
 // Photo references of forms that the rewriters know and our pages do not use.
 inline constexpr std::string_view kPhotoInArray = "['";
@@ -56,6 +64,7 @@ inline constexpr std::array kReserved = {
     kPhoto,
     kGalleryPhotoWidth,
     kMapWidth,
+    kPathBlogMapWidth,
     kPhotoInArray,
     kPhotoInReplace,
 };

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/file_replacement.h"
-#include "base/text.h"
+#include "pages/escaping.h"
 
 namespace velarion {
 namespace {
@@ -13,14 +13,14 @@ constexpr std::string_view kPreviewPage =
     "<HTML><HEAD>\r\n"
     "<body border=0 topmargin=0 leftmargin=0 scroll=no>\r\n"
     "<table cellpadding=0 cellspacing=0 width=88 height=43><tr valign=middle><td align=center>\r\n"
-    "<img src='file://{}' border=0 align=top>\r\n"
+    "<img src='{}' border=0 align=top>\r\n"
     "</td></tr></table>\r\n"
     "</body>\r\n"
     "</HTML>";
 
 void WritePreview(const std::filesystem::path& page, const std::filesystem::path& picture) {
   try {
-    ReplaceFile(page, fmt::format(kPreviewPage, PercentEncode(picture.string(), "/")));
+    ReplaceFile(page, fmt::format(kPreviewPage, FileAddress(picture)));
   } catch (const FileError&) {
     // The slot works without its preview.
   }

@@ -1,25 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
-#include "net/service_settings.h"
-#include "pages/album/web_album_table.h"
 #include "pages/page_paths.h"
-#include "upload/account/logo_slots.h"
+#include "upload/copies/publication.h"
 
 namespace velarion {
-
-// Where and how a trip is published.
-struct Publication {
-  std::string user_id;
-  std::string folder_name;  // the trip's folder, in the account's
-  std::string headline;
-  bool chinese = false;  // tells which of the two sites the pages link to
-  LogoSlots logos;
-  int logo_folder_count = 0;
-  WebAlbumPhotoTable web_album_photos;
-};
 
 // The files that one run has written; the caller removes them. A track has only `map` and `blog`.
 struct UploadCopyPaths {
@@ -30,10 +16,6 @@ struct UploadCopyPaths {
   std::filesystem::path short_pda;
 };
 
-// The address under which the trip's photos are published: "http://host//user//folder//".
-std::string RemoteFolderUrl(const ServiceSettings& service, std::string_view user_id,
-                            std::string_view folder_name);
-
 // Where the main page carries the mark of the web-album step, counted from 1; 0 when its photos
 // are its own, and for an empty path. Throws FileError.
 int WebAlbumMode(const std::filesystem::path& main_page);
@@ -43,5 +25,9 @@ int WebAlbumMode(const std::filesystem::path& main_page);
 // FileError that names the page or the copy, and then leaves no copy behind.
 UploadCopyPaths MakeUploadPages(const PagePaths& pages, const ServiceSettings& service,
                                 const Publication& publication);
+
+// Gives the blog and PDA copies in `folder` the web album's addresses, as MakeUploadPages does for
+// a linked trip. A copy that cannot be read or replaced is passed over.
+void ReplaceAlbumPhotoLinks(const std::filesystem::path& folder, const WebAlbumPhotoTable& table);
 
 }  // namespace velarion

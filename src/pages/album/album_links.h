@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pages/album/web_album_table.h"
+
+namespace velarion {
+
+// Ends the title of a main page whose photos come from a web album.
+inline constexpr std::string_view kWebAlbumMark = "picasa";
+
+// The page with LF line ends, in which every local photo that `table` knows has its album address
+// and the title ends with `title_mark`, once.
+std::string LinkAlbumPhotos(std::string_view page, const WebAlbumPhotoTable& table,
+                            std::string_view title_mark);
+
+}  // namespace velarion
