@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "upload/copies/publication.h"
 #include "upload/job/upload.h"
 
 // What an upload's files are called on the service.
@@ -21,10 +22,6 @@ struct RemotePageNames {
 RemotePageNames PageNamesOf(const Upload& upload);
 
 std::string RemoteTrackName(const Upload& upload);
-
-inline constexpr std::string_view kReducedPhotoEnding = ".JPG";
-inline constexpr std::string_view kSmallPhotoEnding = "-1.JPG";
-inline constexpr std::string_view kPdaPhotoEnding = "-2.JPG";
 
 // Photos are numbered from 1.
 std::string RemotePhotoName(size_t number, std::string_view ending);
