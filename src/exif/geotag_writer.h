@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/date_time.h"
 #include "base/errors.h"
@@ -37,6 +38,7 @@ enum class DraggedMark : char { kMatched = 0, kSetByHand = '1' };
                                                            const Geotag& geotag);
 
 // The same in memory. Throws PhotoError.
-std::string WithGeotag(std::string jpeg, const Geotag& geotag, std::optional<DraggedMark> mark);
+std::string WithGeotag(std::string_view jpeg, const Geotag& geotag,
+                       std::optional<DraggedMark> mark);
 
 }  // namespace velarion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,8 @@ struct PhotoCopySet {
   std::filesystem::path small;
   std::filesystem::path pda;
   PixelSize reduced_size;
+
+  std::array<std::filesystem::path, 3> files() const { return {reduced, small, pda}; }
 
   // The copies that go by `name`, whether they exist or not.
   static PhotoCopySet Named(const std::filesystem::path& folder, const std::string& name) {

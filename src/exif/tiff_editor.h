@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exif/tiff_view.h"
+
+namespace velarion {
+
+enum class Ifd { kPrimary, kExif, kGps };
+
+struct Rational {
+  uint32_t numerator = 0;
+  uint32_t denominator = 1;
+};
+
+// Changes tags in the TIFF data of an EXIF block without moving a byte of it, because maker notes
+// hold offsets that only their maker knows. A value or directory is overwritten where it stands
+// when it fits and nothing else shares its bytes; otherwise it is added behind the block. So
+// setting the same tags a second time adds nothing.
+class TiffEditor {
+ public:
+  // A header and an empty primary directory.
+  static std::string_view EmptyBlock();
+
+  // Throws PhotoError when anything in the block points outside it: what is added there would
+  // give that pointer a meaning.
+  explicit TiffEditor(std::string_view block);
+
+  // These create the tag, and its directory, when it is missing.
+  void SetBytes(Ifd ifd, uint16_t tag, TiffType type, std::string_view bytes);
+  void SetRationals(Ifd ifd, uint16_t tag, std::initializer_list<Rational> values);
+
+  // Does nothing when the tag is missing.
+  void UpdateNumber(Ifd ifd, uint16_t tag, uint16_t value);
+
+  void DropThumbnail();
+
+  std::string Finish() &&;
+
+ private:
+  struct Extent {
+    uint64_t offset = 0;
+    uint64_t size = 0;
+  };
+  struct Directory : TiffDirectory {
+    size_t room = 0;  // the bytes that it has at `offset`; 0 while it is not in the block
+    bool changed = false;
+  };
+
+  Directory& Get(Ifd ifd) { return directories_[static_cast<size_t>(ifd)]; }
+
+  void Load(Ifd ifd, const TiffDirectory& directory);
+  void Survey(const TiffView& tiff, const TiffDirectory& directory);
+  std::optional<TiffDirectory> SurveySubDirectory(const TiffView& tiff, const TiffDirectory& parent,
+                                                  uint16_t tag);
+  void SurveyThumbnails(const TiffView& tiff, uint32_t offset);
+
+  void Set(Ifd ifd, TiffEntry wanted, std::string_view bytes);
+  size_t Place(std::string_view bytes, Extent old);
+  bool Store(Directory& directory);
+  std::string Encode(uint64_t value, size_t size) const;
+
+  std::string block_;
+  ByteOrder order_ = ByteOrder::kLittleEndian;
+  std::array<Directory, 3> directories_;
+  std::vector<Extent> occupied_;  // by every known structure of the block as it came
+};
+
+}  // namespace velarion
