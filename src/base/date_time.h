@@ -25,6 +25,11 @@ std::optional<DateTime> MakeDateTime(const CivilTime& time);
 
 CivilTime ToCivil(DateTime time);
 
+constexpr std::chrono::sys_days DayOf(DateTime time) {
+  return std::chrono::floor<std::chrono::days>(time);
+}
+constexpr std::chrono::seconds TimeOfDay(DateTime time) { return time - DayOf(time); }
+
 // Calendar months: 31 January plus one month is the last day of February.
 DateTime AddMonths(DateTime time, int months);
 

@@ -37,14 +37,13 @@ struct DecodedTrack {
   std::vector<SegmentOpener> openers;
   size_t moving_records = 0;  // what the thinning factor is worked out from
   int distance_total = 0;     // metres, without the gaps between segments
-  int version_code = 0;       // of the file's head
 };
 
 // Drops the first 30 seconds of the file and of every segment, passes over jumps in position, and
 // holds back jumps in altitude and speed. Throws BadTrackFile when no point is left.
 DecodedTrack DecodeTrackFile(const TrackFile& file, Progress& progress);
 
-// Throws what DecodeTrackFile would throw, without the work.
+// Throws BadTrackFile unless the decoder would find a first point, without its work.
 void RequireFirstPoint(const TrackFile& file);
 
 }  // namespace velarion

@@ -6,10 +6,11 @@
 
 namespace velarion {
 
-// The length of one degree of a great circle on the sphere that DistanceMeters measures on.
-inline constexpr double kMetresPerDegree = 6376500 * 0.0174532925199379;
+inline constexpr double kEarthRadius = 6376500;  // metres
+inline constexpr double kRadiansPerDegree = 0.0174532925199379;
+inline constexpr double kMetresPerDegree = kEarthRadius * kRadiansPerDegree;
 
-// The great-circle distance on a sphere of radius 6376.5 km.
+// Along a great circle.
 double DistanceMeters(GeoPoint a, GeoPoint b);
 
 // The time zone that a longitude suggests: each is 15° wide and centred on a multiple of 15°.

@@ -22,6 +22,7 @@ enum class SentenceSet {
 };
 
 // The sentences of every point but those marked as not written.
-void WriteNmea(const DecodedTrack& track, SentenceSet sentences, FileReplacement& out);
+void WriteNmea(const DecodedTrack& track, SentenceSet sentences, FileReplacement& out,
+               Progress& progress);
 
 }  // namespace velarion

@@ -25,7 +25,7 @@ struct StopLimits {
 };
 
 // The stretches within `rows` in which the track moves less than the distance in more than the
-// time. None crosses a segment start.
+// time. Each ends at the row that leaves it, which may be the first of the next segment.
 std::vector<Stop> FindStops(const TrackGrid& points, RowRange rows, const StopLimits& limits);
 
 // The StopPairList, for the quicker loading speeds: the stays within `rows`.

@@ -17,6 +17,7 @@ std::string CoordinateText(double degrees);
 std::string TrackText(const TrackGrid& points, const RegionalFormats& formats);
 
 // The point CSV: a heading, and every accepted point.
-void WritePointCsv(const DecodedTrack& track, const RegionalFormats& formats, FileReplacement& out);
+void WritePointCsv(const DecodedTrack& track, const RegionalFormats& formats, FileReplacement& out,
+                   Progress& progress);
 
 }  // namespace velarion

@@ -1,0 +1,37 @@
+#include "track/track_file.h"
+
+#include <utility>
+
+#include "base/files.h"
+
+namespace velarion {
+
+BadTrackFile::BadTrackFile(Fault fault) : Error("The file holds no track"), fault_(fault) {}
+
+TrackFile::TrackFile(std::string bytes) : bytes_(std::move(bytes)) {
+  const std::optional<TrackFileHeader> header = ParseTrackFileHeader(bytes_);
+  if (!header) throw BadTrackFile(BadTrackFile::Fault::kRefused);
+  if (bytes_.size() < kTrackBlockSize) throw BadTrackFile(BadTrackFile::Fault::kNoRecord);
+  header_ = *header;
+
+  // Early loggers wrote no brand, so only the records can tell their files from any other.
+  if (!HasBrandTag(bytes_) && !IsMostlyWellFormed()) {
+    throw BadTrackFile(BadTrackFile::Fault::kRefused);
+  }
+}
+
+TrackFile TrackFile::Read(const std::filesystem::path& file) { return TrackFile(ReadFile(file)); }
+
+bool TrackFile::IsMostlyWellFormed() const {
+  size_t written = 0;
+  size_t well_formed = 0;
+  for (size_t index = 0; index < size(); ++index) {
+    const TrackFileRecord record = (*this)[index];
+    if (record.IsBlank()) continue;
+    ++written;
+    if (record.HasWellFormedPosition()) ++well_formed;
+  }
+  return 2 * well_formed >= written;
+}
+
+}  // namespace velarion
