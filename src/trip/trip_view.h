@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/pixel_size.h"
@@ -44,6 +45,8 @@ class TripView {
   // The track chooser. Returns the ticked rows in rising order, and none when it was closed. Row 0
   // is the whole file.
   virtual std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> /*rows*/) { return {0}; }
+
+  virtual void ShowInStatusBar(std::string_view /*text*/) {}
 
   virtual PixelSize ScreenSize() const { return {1224, 635}; }
   virtual PixelSize MapSize() const { return {}; }

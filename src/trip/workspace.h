@@ -18,6 +18,8 @@
 #include "photos/camera_time_offset.h"
 #include "track/history.h"
 #include "trip/options.h"
+#include "trip/program/first_run.h"
+#include "trip/program/status_line.h"
 #include "trip/trip.h"
 #include "trip/trip_view.h"
 
@@ -52,6 +54,8 @@ struct Workspace : Installation, Surroundings {
   const ServiceSettings service;
   Options options;
   Language language;
+  FirstRun first_run;
+  StatusLine status;
   bool language_locked = false;  // once a track or photos have been asked for
   bool online = true;            // can only fall during a run
 

@@ -1,0 +1,48 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <utility>
+
+#include "app/commands/commands.h"
+#include "app/dialogs/splash.h"
+#include "app/first_run_step.h"
+#include "net/probes.h"
+#include "trip/program/start_up.h"
+
+namespace velarion {
+
+Application::Application(Installation installation, Desktop desktop, Waits waits)
+    : splash_(ShowSplash()),
+      workspace_(std::move(installation),
+                 {desktop.prompts, jobs_, desktop.clock, desktop.launcher, view_}),
+      service_reachable_(
+          std::async(std::launch::async, ProbeService, workspace_.service, waits.probe)) {
+  RestoreLastRun(workspace_);
+  window_ = std::make_unique<MainWindow>(workspace_, waits);
+  view_.Attach(*window_);
+  jobs_.on_progress = [this](int percent) { window_->progress_bar().setValue(percent); };
+  AddCommands(*window_);
+}
+
+void Application::Start(const std::filesystem::path& track_file) {
+  const bool reachable = jobs_.Run([this](Progress&) { return service_reachable_.get(); });
+
+  WindowContext& context = window_->context();
+  context.Run([&] {
+    context.Refresh();
+    window_->show();
+    splash_.reset();
+    StartUp(workspace_, reachable);
+    context.started.Notify();
+  });
+  ScheduleFirstRunStep(context, track_file);
+}
+
+void Application::RunUntilClosed() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  window_->context().closed.Add([] { QApplication::exit(); });
+  if (window_->isVisible()) QApplication::exec();
+}
+
+}  // namespace velarion

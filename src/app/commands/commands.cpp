@@ -1,0 +1,11 @@
+#include "app/commands/commands.h"
+
+namespace velarion {
+
+void AddCommands(MainWindow& window) {
+  AddLanguageCommands(window);
+  AddLinkCommands(window);
+  AddEchoCommands(window);
+}
+
+}  // namespace velarion

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace velarion {
+
+class MainWindow;
+
+// Gives the window's actions their handlers, and adds the commands that have no control. Each
+// topic has a file of its own in this folder.
+void AddCommands(MainWindow& window);
+
+void AddLanguageCommands(MainWindow& window);
+
+void AddLinkCommands(MainWindow& window);
+
+void AddEchoCommands(MainWindow& window);
+
+}  // namespace velarion

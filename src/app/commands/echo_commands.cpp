@@ -1,0 +1,34 @@
+#include <QAction>
+
+#include "app/commands/commands.h"
+#include "app/main_window/main_window.h"
+#include "net/probes.h"
+#include "trip/program/start_up.h"
+
+namespace velarion {
+
+// The hidden connection test. Its "Connect" and "Disconnect" take turns.
+void AddEchoCommands(MainWindow& window) {
+  WindowContext& context = window.context();
+  QAction* connect = context.AddAction("BitBtn30");
+  QAction* disconnect = context.AddAction("BitBtn31");
+  const auto show_connected = [connect, disconnect](bool connected) {
+    connect->setEnabled(!connected);
+    disconnect->setEnabled(connected);
+  };
+  show_connected(false);
+
+  context.Handle(disconnect, [show_connected] { show_connected(false); });
+  context.Handle(connect, [&context, show_connected] {
+    Workspace& workspace = context.workspace;
+    const ServiceSettings& service = workspace.service;
+    if (service.echo_host.empty()) return;
+    const bool connected = workspace.jobs.Run([&](Progress&) {
+      return CanConnect(service.echo_host, service.echo_port, context.waits.echo_test);
+    });
+    show_connected(connected);
+    if (!connected) GoOffline(workspace);
+  });
+}
+
+}  // namespace velarion

@@ -1,0 +1,18 @@
+#include "app/desktop/desktop_launcher.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/qt_text.h"
+
+namespace velarion {
+
+void DesktopLauncher::OpenAddress(std::string_view address) {
+  QDesktopServices::openUrl(QUrl(ToQString(address)));
+}
+
+void DesktopLauncher::OpenFile(const std::filesystem::path& file) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file.native())));
+}
+
+}  // namespace velarion

@@ -1,0 +1,116 @@
+#include "app/desktop/dialog_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/qt_text.h"
+#include "base/text.h"
+
+namespace velarion {
+namespace {
+
+namespace fs = std::filesystem;
+
+QWidget* FrontWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : QApplication::activeWindow();
+}
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kPlain:
+      break;
+    case MessageKind::kInformation:
+      return QMessageBox::Information;
+    case MessageKind::kWarning:
+      return QMessageBox::Warning;
+    case MessageKind::kError:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// A text that would outgrow the screen is cut short, and stands whole in the box's details.
+int RunMessageBox(QMessageBox::Icon icon, std::string_view text, std::string_view caption,
+                  QMessageBox::StandardButtons buttons) {
+  constexpr int kMostLines = 12;
+  constexpr int kMostCharacters = 1000;
+  const QString whole = ToQString(text);
+  const QString head = whole.section('\n', 0, kMostLines - 1).left(kMostCharacters);
+
+  const QString title = caption.empty() ? QApplication::applicationName() : ToQString(caption);
+  QMessageBox box(icon, title, {}, buttons, FrontWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(head == whole ? whole : head + "\n…");
+  if (head != whole) box.setDetailedText(whole);
+  return box.exec();
+}
+
+// "*.jpg;*.jpe" becomes "*.[jJ][pP][gG] *.[jJ][pP][eE]".
+QString CaselessPatterns(std::string_view patterns) {
+  QString caseless;
+  for (const QChar c : ToQString(ReplaceAll(patterns, "*.*", "*")).replace(';', ' ')) {
+    caseless += c.isLetter() ? QString("[%1%2]").arg(c.toLower()).arg(c.toUpper()) : QString(c);
+  }
+  return caseless;
+}
+
+QStringList NameFilters(std::string_view filter) {
+  const std::vector<std::string_view> parts = Split(filter, '|');
+  QStringList filters;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    filters.append(ToQString(parts[i]) + " (" + CaselessPatterns(parts[i + 1]) + ')');
+  }
+  return filters;
+}
+
+std::vector<fs::path> RunFileDialog(const FileChoice& choice, QFileDialog::FileMode mode) {
+  QFileDialog dialog(FrontWindow(), ToQString(choice.title));
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(NameFilters(choice.filter));
+
+  const QString start = ToQString(choice.start.native());
+  if (QFileInfo(start).isDir()) {
+    dialog.setDirectory(start);
+  } else if (!start.isEmpty()) {
+    dialog.selectFile(start);
+  }
+
+  std::vector<fs::path> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& file : dialog.selectedFiles()) files.push_back(ToPath(file));
+  return files;
+}
+
+std::optional<fs::path> First(const std::vector<fs::path>& files) {
+  if (files.empty()) return std::nullopt;
+  return files.front();
+}
+
+}  // namespace
+
+void DialogPrompts::Show(const Message& message) {
+  RunMessageBox(IconOf(message.kind), message.text, message.caption, QMessageBox::Ok);
+}
+
+bool DialogPrompts::AskYesNo(std::string_view question, std::string_view caption) {
+  return RunMessageBox(QMessageBox::Question, question, caption,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<fs::path> DialogPrompts::ChooseFile(const FileChoice& choice) {
+  return First(RunFileDialog(choice, QFileDialog::ExistingFile));
+}
+
+std::vector<fs::path> DialogPrompts::ChooseFiles(const FileChoice& choice) {
+  return RunFileDialog(choice, QFileDialog::ExistingFiles);
+}
+
+std::optional<fs::path> DialogPrompts::ChooseSaveFile(const FileChoice& choice) {
+  return First(RunFileDialog(choice, QFileDialog::AnyFile));
+}
+
+}  // namespace velarion

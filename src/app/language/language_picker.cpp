@@ -1,0 +1,41 @@
+#include "app/language/language_picker.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+#include "app/language/language_buttons.h"
+#include "app/main_window/window_context.h"
+#include "trip/program/language_choice.h"
+
+namespace velarion {
+
+LanguagePicker::LanguagePicker(WindowContext& context)
+    : QDialog(&context.window, Qt::WindowStaysOnTopHint) {
+  setObjectName("TlanguageFm");
+  setWindowTitle("Language");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(860, 619);
+
+  auto* heading = new QLabel("Select Language :", this);
+  heading->setObjectName("Label1");
+  heading->setProperty("role", "heading");
+  heading->setStyleSheet("font-size: 19px");
+  heading->setGeometry(40, 51, 777, 28);
+
+  for (const LanguageButton& entry : PickerButtons()) {
+    QToolButton* button = MakeLanguageButton(entry);
+    button->setParent(this);
+    button->setIconSize({80, 60});
+    button->setGeometry(40 + 200 * entry.column, 96 + 120 * entry.row, 177, 105);
+    context.On(button, &QToolButton::clicked, [this, &context, &entry] {
+      SelectLanguage(context.workspace, entry.file_name);
+      accept();
+      context.actions.check_for_update->trigger();
+    });
+  }
+  connect(this, &QDialog::finished,
+          [&first_run = context.workspace.first_run] { first_run.language_picker = false; });
+}
+
+}  // namespace velarion

@@ -1,0 +1,63 @@
+#include "app/look/theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "app/look/icons.h"
+
+namespace velarion {
+namespace {
+
+class Style final : public QProxyStyle {
+ public:
+  Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return 500;
+    if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+
+  // Qt would hide a hint after some seconds; ours stay for as long as the pointer does.
+  void polish(QWidget* widget) override {
+    widget->setToolTipDuration(1'000'000);
+    QProxyStyle::polish(widget);
+  }
+  using QProxyStyle::polish;
+};
+
+QPalette Colors() {
+  QPalette palette(Qt::white, QColor(0xEE, 0xF2, 0xF5));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, kInkColor);
+    palette.setColor(QPalette::Disabled, role, QColor(0x93, 0xA1, 0xAB));
+  }
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor(0xF6, 0xF9, 0xFA));
+  palette.setColor(QPalette::Highlight, kAccentColor);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Link, kAccentColor);
+  return palette;
+}
+
+}  // namespace
+
+void ApplyTheme() {
+  QApplication::setApplicationName("Velarion AP");
+  QApplication::setWindowIcon(Picture("program_icon", {128, 128}));
+  QApplication::setStyle(new Style);
+  QApplication::setPalette(Colors());
+
+  QFont font;
+  font.setFamilies({"Noto Sans", "Noto Sans CJK TC", "Noto Sans Arabic"});
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+
+  QFile sheet(":/app/look/theme.qss");
+  if (sheet.open(QFile::ReadOnly)) qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+}  // namespace velarion

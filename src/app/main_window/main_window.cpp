@@ -1,0 +1,83 @@
+#include "app/main_window/main_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "app/main_window/layouts.h"
+#include "app/web/web_view.h"
+#include "trip/program/shut_down.h"
+
+namespace velarion {
+namespace {
+
+Caption WindowTitle(const Edition& edition) {
+  if (edition.layout_mode == LayoutMode::kTrackOnly) return "Roamquill";
+  switch (edition.title) {
+    case EditionTitle::kPlain:
+      break;
+    case EditionTitle::kMaker:
+      return Caption("Parvelle ") + LangKey{"Main_Form", "Title", "Trailvista"};
+    case EditionTitle::kReseller:
+      return Caption("Waypenley ") + LangKey{"Main_Form", "Title", "Snapwhirl"};
+  }
+  return "VER_EdarIvo";
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Workspace& workspace, const Waits& waits)
+    : context_(*this, workspace, waits),
+      screen_size_{screen()->size().width(), screen()->size().height()},
+      map_(new WebView(workspace.launcher)),
+      progress_bar_(new QProgressBar) {
+  setObjectName("TForm1");
+  context_.controls.Bind(WindowTitle(workspace.edition),
+                         [this](const QString& title) { setWindowTitle(title); });
+  setCentralWidget(BuildLayout(*this));
+  AddStatusBar();
+  move(screen()->geometry().topLeft());
+  resize(screen_size_.width, screen_size_.height - 30);
+}
+
+// The panels use the context, so they must go before it does.
+MainWindow::~MainWindow() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+  while (auto* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void MainWindow::AddStatusBar() {
+  statusBar()->setObjectName("MainSBar");
+  statusBar()->setSizeGripEnabled(false);
+
+  progress_bar_->setObjectName("ProgressBar1");
+  progress_bar_->setTextVisible(false);
+  progress_bar_->setFixedSize(screen_size_.width * 2 / 3, 8);
+  progress_bar_->setValue(0);
+  statusBar()->addPermanentWidget(progress_bar_);
+
+  QLabel* status = context_.controls.Label("show_status");
+  statusBar()->addWidget(status);
+  status->hide();
+  context_.refreshed.Add([status, &workspace = context_.workspace](const WindowState&) {
+    status->setText(ToQString(workspace.status.Text(workspace.language)));
+  });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (shut_down_) return;
+  if (context_.busy()) {
+    event->ignore();
+    context_.RunWhenIdle([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    return;
+  }
+  shut_down_ = true;
+  if (QWidget* focused = focusWidget()) focused->clearFocus();  // a field stores its text then
+  context_.Run([this] { context_.closing.Notify(); });
+  context_.Run([this] { ShutDown(context_.workspace); });
+  context_.closed.Notify();
+}
+
+}  // namespace velarion

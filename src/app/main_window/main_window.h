@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/main_window/window_context.h"
+
+class QProgressBar;
+
+namespace velarion {
+
+class WebView;
+
+// The frame: it spans the screen, holds the panels of the edition's layout, and ends the run when
+// it is closed. The panels wire and refresh themselves through the context.
+class MainWindow final : public QMainWindow {
+ public:
+  MainWindow(Workspace& workspace, const Waits& waits);
+  ~MainWindow() override;
+
+  void ShowPage(MainPage page) { page_asked_for.Notify(page); }
+
+  WindowContext& context() { return context_; }
+  WebView& map() { return *map_; }
+  QProgressBar& progress_bar() { return *progress_bar_; }
+  PixelSize screen_size() const { return screen_size_; }  // as it was at the start
+
+  Listeners<MainPage> page_asked_for;
+
+ private:
+  void AddStatusBar();
+  void closeEvent(QCloseEvent* event) override;
+
+  WindowContext context_;
+  PixelSize screen_size_;
+  WebView* map_;
+  QProgressBar* progress_bar_;
+  bool shut_down_ = false;
+};
+
+}  // namespace velarion

@@ -1,0 +1,38 @@
+#include "app/main_window/photo_step.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/main_window/photo_grid_view.h"
+#include "app/main_window/step_button.h"
+#include "app/main_window/window_context.h"
+
+namespace velarion {
+
+PhotoStep::PhotoStep(WindowContext& context) {
+  setObjectName("GroupBox2");
+  context.controls.Bind(StepNumber(context.workspace.edition, 2) + kOpenPhotoFiles,
+                        [this](const QString& title) { setTitle(title); });
+
+  QPushButton* photos_only = Controls::Button("SpeedButton23", context.actions.upload_photos_only);
+  context.refreshed.Add(
+      [photos_only](const WindowState& state) { photos_only->setVisible(state.professional); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(StepButton("SpeedButton15", context.actions.open_photos));
+  buttons->addStretch();
+  buttons->addWidget(photos_only);
+
+  QLabel* hint = context.controls.Label(
+      "Label42", LangKey{"Google_Maps", "lang_90245", "＊double click to photo editing"}, "note");
+  hint->setWordWrap(true);
+
+  auto* rows = new QVBoxLayout(this);
+  rows->addLayout(buttons);
+  rows->addWidget(new PhotoGridView(context), 1);
+  rows->addWidget(hint);
+}
+
+}  // namespace velarion

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velarion {
+
+class WindowContext;
+
+// The three steps that put the photos of a web album in the place of the local ones.
+class WebAlbumPage final : public QWidget {
+ public:
+  explicit WebAlbumPage(WindowContext& context);
+
+ private:
+  QLineEdit* account_;
+  QPushButton* get_albums_;
+  QComboBox* albums_;
+  QPushButton* link_album_;
+  QPushButton* open_site_;
+  QLabel* status_;
+};
+
+}  // namespace velarion

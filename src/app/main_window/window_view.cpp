@@ -1,0 +1,30 @@
+#include "app/main_window/window_view.h"
+
+#include <QStatusBar>
+
+#include "app/dialogs/wait_box.h"
+#include "app/main_window/main_window.h"
+#include "app/web/web_view.h"
+
+namespace velarion {
+
+void WindowView::Refresh() { window_->context().Refresh(); }
+
+void WindowView::ShowPage(MainPage page) { window_->ShowPage(page); }
+
+void WindowView::ShowMap(const std::filesystem::path& page) { window_->map().ShowFile(page); }
+
+void WindowView::ShowWaitDialog() {
+  Refresh();
+  RunWaitBox(window_->context(), window_->progress_bar());
+}
+
+void WindowView::ShowInStatusBar(std::string_view text) {
+  window_->statusBar()->showMessage(ToQString(text));
+}
+
+PixelSize WindowView::ScreenSize() const { return window_->screen_size(); }
+
+PixelSize WindowView::MapSize() const { return {window_->map().width(), window_->map().height()}; }
+
+}  // namespace velarion

@@ -1,0 +1,39 @@
+#include "trip/program/shut_down.h"
+
+#include "base/errors.h"
+#include "base/files.h"
+
+namespace velarion {
+namespace {
+
+void SaveSettings(Workspace& workspace) {
+  SettingsIni& settings = workspace.settings;
+  settings.WriteTogether([&] {
+    workspace.options.Write(settings);
+    settings.WriteInteger("Info", "setLanguage", 1);
+    settings.WriteInteger("Info", "setSec", 1);
+  });
+}
+
+void DeleteTemporaryFiles(Workspace& workspace) {
+  const Trip& trip = workspace.trip;
+  if (trip.track) RemoveFile(trip.track->text_file);
+  RemoveFile(trip.pages.small_page);
+  RemoveFile(trip.pages.track_small_page);
+  RemoveFile(workspace.folders.program / "GMap_init.html");
+  RemoveFile(workspace.folders.program / "comment.html");
+}
+
+}  // namespace
+
+void ShutDown(Workspace& workspace) {
+  for (const auto step : {SaveSettings, DeleteTemporaryFiles}) {
+    try {
+      step(workspace);
+    } catch (const Error& error) {
+      workspace.prompts.ShowError(error.what());
+    }
+  }
+}
+
+}  // namespace velarion

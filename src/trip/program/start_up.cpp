@@ -1,0 +1,26 @@
+#include "trip/program/start_up.h"
+
+#include "trip/program/language_choice.h"
+
+namespace velarion {
+
+void RestoreLastRun(Workspace& workspace) {
+  workspace.first_run = FirstRun::Read(workspace.settings);
+  ApplyStoredLanguage(workspace);
+}
+
+void StartUp(Workspace& workspace, bool service_reachable) {
+  if (!service_reachable) {
+    GoOffline(workspace);
+    return;
+  }
+}
+
+void GoOffline(Workspace& workspace) {
+  workspace.online = false;
+  workspace.view.Refresh();
+  workspace.prompts.ShowError(
+      workspace.language.LangText("Google_Maps", "lang_90083", "No internet"));
+}
+
+}  // namespace velarion
