@@ -10,7 +10,6 @@ struct Waits {
   std::chrono::milliseconds first_run_step{1000};  // after the main window is shown
   std::chrono::milliseconds wait_box_tick{100};    // fifty of them fill the progress bar
   std::chrono::milliseconds wait_box_hold{2000};   // with the bar full
-  std::chrono::milliseconds echo_test{20000};
 };
 
 }  // namespace velarion

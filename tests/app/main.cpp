@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const velarion::TempFolder folder;
   UseOffscreenDisplay(folder);
-  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+  for (const char* name :
+       {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
     qputenv(name, folder.path().c_str());
   }
   velarion::PrepareWebEngine();

@@ -22,10 +22,9 @@ void AddEchoCommands(MainWindow& window) {
   context.Handle(connect, [&context, show_connected] {
     Workspace& workspace = context.workspace;
     const ServiceSettings& service = workspace.service;
-    if (service.echo_host.empty()) return;
-    const bool connected = workspace.jobs.Run([&](Progress&) {
-      return CanConnect(service.echo_host, service.echo_port, context.waits.echo_test);
-    });
+    if (service.echo_host.empty() || service.echo_port.empty()) return;
+    const bool connected =
+        workspace.jobs.Run([&](Progress&) { return NetworkIsReachable(service); });
     show_connected(connected);
     if (!connected) GoOffline(workspace);
   });

@@ -31,12 +31,12 @@ void AddLanguageCommands(MainWindow& window) {
     list->setObjectName(name);
     list->addItems(names);
     list->hide();
-    context.On(list, &QComboBox::activated,
-               [&workspace, list, files] { ApplyLanguage(workspace, files[list->currentIndex()]); });
-    context.language_changed.Add(
-        [list, names](const Language& language) {
-          list->setCurrentIndex(static_cast<int>(names.indexOf(ToQString(language.DisplayName()))));
-        });
+    context.On(list, &QComboBox::activated, [&workspace, list, files] {
+      ApplyLanguage(workspace, files[list->currentIndex()]);
+    });
+    context.language_changed.Add([list, names](const Language& language) {
+      list->setCurrentIndex(static_cast<int>(names.indexOf(ToQString(language.DisplayName()))));
+    });
   }
 }
 

@@ -16,8 +16,9 @@ void AddLinkCommands(MainWindow& window) {
     launcher.OpenAddress(service.maker_web_address + "webPage/support_FAQ.php");
   });
   context.Handle(actions.open_maker_site, [&] { launcher.OpenAddress(service.maker_web_address); });
-  context.Handle(actions.open_service_site,
-                 [&] { launcher.OpenAddress(service.SiteAddress(workspace.language.IsChinese())); });
+  context.Handle(actions.open_service_site, [&] {
+    launcher.OpenAddress(service.SiteAddress(workspace.language.IsChinese()));
+  });
   context.AddCommand("signAPi_btn", [&] { launcher.OpenAddress(service.map_sign_up_address); });
 
   const auto show_about = [&] { ShowAboutBox(workspace, &window); };

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <future>
+#include <thread>
 
 namespace velarion {
 namespace {

@@ -33,13 +33,13 @@ constexpr ShippedLanguage kLanguages[] = {
 };
 
 constexpr LanguageButton kPageButtons[] = {
-    {"BitBtn2", "zqcht.ini", 0, 0},    {"BitBtn15", "zqpln.ini", 0, 1},
-    {"BitBtn19", "zqper.ini", 0, 2},   {"BitBtn49", "zqsvk.ini", 0, 3},
-    {"BitBtn11", "zqdkk.ini", 1, 0},   {"BitBtn16", "zqesp.ini", 1, 1},
-    {"BitBtn14", "zqit.ini", 1, 2},    {"BitBtn50", "zqcze.ini", 1, 3},
-    {"BitBtn12", "zqeng.ini", 2, 0},   {"BitBtn17", "zqfre.ini", 2, 1},
-    {"BitBtn20", "zqger.ini", 2, 2},   {"suiButton7", "zqjap.ini", 2, 3},
-    {"BitBtn13", "zqchs.ini", 3, 0},   {"BitBtn18", "zqrus.ini", 3, 1},
+    {"BitBtn2", "zqcht.ini", 0, 0},  {"BitBtn15", "zqpln.ini", 0, 1},
+    {"BitBtn19", "zqper.ini", 0, 2}, {"BitBtn49", "zqsvk.ini", 0, 3},
+    {"BitBtn11", "zqdkk.ini", 1, 0}, {"BitBtn16", "zqesp.ini", 1, 1},
+    {"BitBtn14", "zqit.ini", 1, 2},  {"BitBtn50", "zqcze.ini", 1, 3},
+    {"BitBtn12", "zqeng.ini", 2, 0}, {"BitBtn17", "zqfre.ini", 2, 1},
+    {"BitBtn20", "zqger.ini", 2, 2}, {"suiButton7", "zqjap.ini", 2, 3},
+    {"BitBtn13", "zqchs.ini", 3, 0}, {"BitBtn18", "zqrus.ini", 3, 1},
     {"BitBtn46", "zqswe.ini", 3, 2},
 };
 
@@ -54,12 +54,10 @@ constexpr LanguageButton kTrackOnlyButtons[] = {
 };
 
 constexpr LanguageButton kPickerButtons[] = {
-    {"ct", "zqcht.ini", 0, 0},      {"cs", "zqchs.ini", 0, 1},
-    {"gre", "zqfre.ini", 0, 2},     {"spa", "zqesp.ini", 0, 3},
-    {"dan", "zqdkk.ini", 1, 0},     {"ita", "zqit.ini", 1, 1},
-    {"rus", "zqrus.ini", 1, 2},     {"suiButton1", "zqjap.ini", 1, 3},
-    {"eng", "zqeng.ini", 2, 0},     {"pol", "zqpln.ini", 2, 1},
-    {"per", "zqper.ini", 2, 2},     {"ger", "zqger.ini", 3, 0},
+    {"ct", "zqcht.ini", 0, 0},      {"cs", "zqchs.ini", 0, 1},         {"gre", "zqfre.ini", 0, 2},
+    {"spa", "zqesp.ini", 0, 3},     {"dan", "zqdkk.ini", 1, 0},        {"ita", "zqit.ini", 1, 1},
+    {"rus", "zqrus.ini", 1, 2},     {"suiButton1", "zqjap.ini", 1, 3}, {"eng", "zqeng.ini", 2, 0},
+    {"pol", "zqpln.ini", 2, 1},     {"per", "zqper.ini", 2, 2},        {"ger", "zqger.ini", 3, 0},
     {"BitBtn1", "zqsvk.ini", 3, 1}, {"BitBtn2", "zqcze.ini", 3, 2},
 };
 

@@ -42,7 +42,8 @@ QLayout* LanguagePage::LanguageGrid(bool track_only) {
   grid->setVerticalSpacing(16);
   for (const LanguageButton& entry :
        track_only ? TrackOnlyLanguageButtons() : LanguagePageButtons()) {
-    if (workspace.edition.regional_edition && !track_only && entry.file_name == "zqcht.ini") continue;
+    if (workspace.edition.regional_edition && !track_only && entry.file_name == "zqcht.ini")
+      continue;
 
     QToolButton* button = MakeLanguageButton(entry);
     button->setCheckable(true);

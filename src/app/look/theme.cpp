@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "app/look/icons.h"
 

@@ -21,10 +21,10 @@ AboutPage::AboutPage(WindowContext& context) {
   rows->setSpacing(10);
   rows->addStretch(1);
   rows->addWidget(picture, 0, Qt::AlignCenter);
-  for (QPushButton* link : {Controls::Button("Link_FAQ", actions.open_faq),
-                            Controls::Button("Aboutbtn", actions.about),
-                            Controls::Button("Button24", actions.open_maker_site),
-                            Controls::Button("Button25", actions.open_service_site)}) {
+  for (QPushButton* link :
+       {Controls::Button("Link_FAQ", actions.open_faq), Controls::Button("Aboutbtn", actions.about),
+        Controls::Button("Button24", actions.open_maker_site),
+        Controls::Button("Button25", actions.open_service_site)}) {
     link->setFixedSize(kPictureSize.width(), 40);
     link->setIconSize({20, 20});
     rows->addWidget(link, 0, Qt::AlignCenter);

@@ -96,7 +96,8 @@ void CommentPage::resizeEvent(QResizeEvent* /*event*/) {
   const int beside = layout()->itemAt(0)->minimumSize().width() - preview_->minimumWidth();
   const int width = std::max(std::min((page_width + 45) / 2, page_width - beside), 200);
   preview_->setFixedSize(width, width * 3 / 4);
-  for (QWidget* below : std::initializer_list<QWidget*>{new_name_, plain_comment_, html_comment_frame_}) {
+  for (QWidget* below :
+       std::initializer_list<QWidget*>{new_name_, plain_comment_, html_comment_frame_}) {
     below->setFixedWidth(width);
   }
 }

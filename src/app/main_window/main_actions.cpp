@@ -17,8 +17,8 @@ MainActions::MainActions(WindowContext& context) {
 
   open_track = add("BitBtn1", Caption("1.") + kOpenTrackFile, "route", Qt::white);
   open_photos = add("BitBtn5", Caption("2.") + kOpenPhotoFiles, "images", Qt::white);
-  upload_photos_only = add("SpeedButton23", LangKey{"Google_Maps", "lang_90249", "GeoPhoto to upload"},
-                           "image-up");
+  upload_photos_only =
+      add("SpeedButton23", LangKey{"Google_Maps", "lang_90249", "GeoPhoto to upload"}, "image-up");
   preview = add("reopen1", LangKey{"Google_Maps", "lang_90138", "3.Preview"}, "eye", Qt::white);
   upload = add("BitBtn48", {}, "cloud-upload", Qt::white);
 
@@ -37,7 +37,8 @@ MainActions::MainActions(WindowContext& context) {
   about = add("Aboutbtn", LangKey{"Google_Maps", "lang_90035", "About"}, "info");
   open_faq = add("Link_FAQ", LangKey{"Google_Maps", "lang_90034", "Link to Parvelle FAQ"},
                  "circle-question-mark");
-  open_maker_site = add("Button24", LangKey{"Google_Maps", "lang_90136", "About Parvelle"}, "house");
+  open_maker_site =
+      add("Button24", LangKey{"Google_Maps", "lang_90136", "About Parvelle"}, "house");
   open_service_site =
       add("Button25", LangKey{"Google_Maps", "lang_90137", "About Velarion"}, "globe");
 
@@ -50,8 +51,8 @@ MainActions::MainActions(WindowContext& context) {
     for (QAction* action : {cut_track, to_google_earth}) action->setEnabled(state.can_use_track);
     restore_upload->setEnabled(state.can_restore_upload);
 
-    const Caption caption = Caption(state.professional ? "4." : "3.") +
-                            LangKey{"Google_Maps", "lang_90121", "Upload"};
+    const Caption caption =
+        Caption(state.professional ? "4." : "3.") + LangKey{"Google_Maps", "lang_90121", "Upload"};
     upload->setText(caption.In(context.workspace.language));
   });
 }

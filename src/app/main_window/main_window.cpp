@@ -70,7 +70,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (shut_down_) return;
   if (context_.busy()) {
     event->ignore();
-    context_.RunWhenIdle([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    context_.RunWhenIdle(
+        [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     return;
   }
   shut_down_ = true;

@@ -80,7 +80,8 @@ QWidget* TimePage::ClockGroup() {
 
 QWidget* TimePage::NoticeGroup() {
   Controls& controls = context_.controls;
-  QGroupBox* group = controls.Group("GroupBox10", LangKey{"Google_Maps", "lang_90056", "2. Notice"});
+  QGroupBox* group =
+      controls.Group("GroupBox10", LangKey{"Google_Maps", "lang_90056", "2. Notice"});
   QLabel* notice = controls.Label(
       "Label20",
       LangKey{"Google_Maps", "lang_90172", "Camera time accepts only 24-Hour time format"});

@@ -45,18 +45,18 @@ TopBar::TopBar(WindowContext& context, PageStack& pages) : context_(context), pa
 
 QWidget* TopBar::PageBar() {
   const MainActions& actions = context_.actions;
-  return ButtonRow(
-      "Panel2", {
-                    PageButton("SpeedButton2", MainPage::kMap, "map"),
-                    PageButton("SpeedButton3", MainPage::kHistory, "folder-clock"),
-                    PageButton("SpeedButton4", MainPage::kComment, "message-square-text"),
-                    Professional(PageButton("SpeedButton5", MainPage::kTimeCorrect, "clock")),
-                    Professional(PageButton("SpeedButton6", MainPage::kLanguage, "settings")),
-                    Professional(PageButton("SpeedButton19", MainPage::kWebAlbums, "share-2")),
-                    Professional(Controls::IconButton("SpeedButton22", actions.choose_vehicle)),
-                    Professional(Controls::IconButton("SpeedButton21", actions.position_photos)),
-                    PageButton("SpeedButton7", MainPage::kAbout, "circle-question-mark"),
-                });
+  return ButtonRow("Panel2",
+                   {
+                       PageButton("SpeedButton2", MainPage::kMap, "map"),
+                       PageButton("SpeedButton3", MainPage::kHistory, "folder-clock"),
+                       PageButton("SpeedButton4", MainPage::kComment, "message-square-text"),
+                       Professional(PageButton("SpeedButton5", MainPage::kTimeCorrect, "clock")),
+                       Professional(PageButton("SpeedButton6", MainPage::kLanguage, "settings")),
+                       Professional(PageButton("SpeedButton19", MainPage::kWebAlbums, "share-2")),
+                       Professional(Controls::IconButton("SpeedButton22", actions.choose_vehicle)),
+                       Professional(Controls::IconButton("SpeedButton21", actions.position_photos)),
+                       PageButton("SpeedButton7", MainPage::kAbout, "circle-question-mark"),
+                   });
 }
 
 // The bar appears when the full mode meets a start, a new language or a track, and then stays.

@@ -13,7 +13,7 @@ struct WindowState {
 
   bool can_change_language = false;
   bool can_use_track = false;  // cut it, or send it to Google Earth
-  bool can_publish = false;  // preview and upload
+  bool can_publish = false;    // preview and upload
   bool can_restore_upload = false;
   bool shows_logger_settings = false;
 };

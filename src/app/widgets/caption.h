@@ -14,7 +14,8 @@ namespace velarion {
 // of them joined with +.
 class Caption {
  public:
-  Caption(LangKey key) : text_([key](const Language& language) { return language.LangText(key); }) {}
+  Caption(LangKey key)
+      : text_([key](const Language& language) { return language.LangText(key); }) {}
   Caption(std::string fixed) : text_([fixed](const Language&) { return fixed; }) {}
   Caption(const char* fixed = "") : Caption(std::string(fixed)) {}
   explicit Caption(std::function<std::string(const Language&)> text) : text_(std::move(text)) {}
