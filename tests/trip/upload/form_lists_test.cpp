@@ -15,18 +15,7 @@ using testing::IsEmpty;
 
 struct Lists {
   explicit Lists(const std::string& settings = {}) : test({}, service.SettingsText() + settings) {
-    service.Answer("zoz_classify_01.php", "12,Travel<br>\r\n3,DEMO<br>\r\n7,Food<br>\r\n");
-    service.Answer("zoz_new_homepage_big1.php", "Sport,Art,");
-    service.Answer("zoz_new_homepage_big1_small1.php?name=Sport", "Run,Ride,");
-    service.Answer("zoz_new_homepage_big1_small1.php?name=Art", "Film,Dance,");
-    service.Answer("zoz_small_name.php?name=Sport", "Swim,Sail,");
-    service.Answer("zoz_city_tw.php", "Taipei,\"New Taipei\",");
-    service.Answer("zoz_hot_name.php?name=Taipei", "101,Beitou,");
-    service.Answer("zoz_hot_name.php?name=New%20Taipei", "Jiufen,Tamsui,");
-    service.Answer("zoz_hot_name.php?name=", "");
-    service.Answer("zoz_world_name.php", "Asia,Europe,");
-    service.Answer("zoz_country_name.php?name=Asia", "Japan,Laos,");
-    service.Answer("zoz_country_name.php?name=Europe", "Italy,Spain,");
+    service.AnswerLists();
   }
 
   UploadEntries Choices() const {

@@ -18,6 +18,21 @@ class ScriptedService {
     Send(target, ScriptedServer::Reply(body));
   }
 
+  void AnswerLists() {
+    Answer("zoz_classify_01.php", "12,Travel<br>\r\n3,DEMO<br>\r\n7,Food<br>\r\n");
+    Answer("zoz_new_homepage_big1.php", "Sport,Art,");
+    Answer("zoz_new_homepage_big1_small1.php?name=Sport", "Run,Ride,");
+    Answer("zoz_new_homepage_big1_small1.php?name=Art", "Film,Dance,");
+    Answer("zoz_small_name.php?name=Sport", "Swim,Sail,");
+    Answer("zoz_city_tw.php", "Taipei,\"New Taipei\",");
+    Answer("zoz_hot_name.php?name=Taipei", "101,Beitou,");
+    Answer("zoz_hot_name.php?name=New%20Taipei", "Jiufen,Tamsui,");
+    Answer("zoz_hot_name.php?name=", "");
+    Answer("zoz_world_name.php", "Asia,Europe,");
+    Answer("zoz_country_name.php?name=Asia", "Japan,Laos,");
+    Answer("zoz_country_name.php?name=Europe", "Italy,Spain,");
+  }
+
   // Raw bytes, or nothing at all.
   void Send(const std::string& target, std::optional<std::string> bytes) {
     const std::lock_guard lock(mutex_);
