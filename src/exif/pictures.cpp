@@ -11,8 +11,6 @@
 namespace velarion {
 namespace {
 
-constexpr int kJpegQuality = 85;
-
 QImage OnWhite(const QImage& picture) {
   if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
   QImage opaque(picture.size(), QImage::Format_RGB32);
@@ -43,9 +41,9 @@ QImage ScalePicture(const QImage& picture, PixelSize size) {
   return ResampleBicubically(opaque, size);
 }
 
-std::string EncodeJpeg(const QImage& picture) {
+std::string EncodeJpeg(const QImage& picture, int quality) {
   QBuffer buffer;
-  if (!picture.save(&buffer, "JPEG", kJpegQuality)) {
+  if (!picture.save(&buffer, "JPEG", quality)) {
     throw PhotoError("The picture cannot be encoded");
   }
   return buffer.data().toStdString();

@@ -20,6 +20,6 @@ QImage ReadScaledPicture(const std::filesystem::path& file, PixelSize size);
 QImage ScalePicture(const QImage& picture, PixelSize size);
 
 // A JPEG without tags. Throws PhotoError.
-std::string EncodeJpeg(const QImage& picture);
+std::string EncodeJpeg(const QImage& picture, int quality = 85);
 
 }  // namespace velarion

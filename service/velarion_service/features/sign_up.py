@@ -2,7 +2,7 @@
 
 import flask
 
-from .. import accounts
+from .. import accounts, config
 
 blueprint = flask.Blueprint("sign_up", __name__)
 
@@ -28,4 +28,5 @@ def sign_up():
         account = accounts.create(user_id, password, reserved_names())
     except accounts.Refused as refusal:
         return flask.render_template("sign_up.html", user_id=user_id, refusal=refusal), 400
+    (config.current().web_root / account.user_id).mkdir(exist_ok=True)
     return flask.render_template("welcome.html", account=account)

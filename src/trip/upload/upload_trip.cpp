@@ -1,5 +1,6 @@
 #include "trip/upload/upload_trip.h"
 
+#include "trip/photos/camera_clock.h"
 #include "trip/tracks/load_track.h"
 #include "upload/job/upload_job.h"
 
@@ -38,12 +39,6 @@ TripSnapshot SnapshotOfOpenTrip(Workspace& workspace) {
   return snapshot;
 }
 
-// The time page tells UTC, and the clock that it was compared with local time.
-std::chrono::seconds ClockError(const Workspace& workspace) {
-  if (!workspace.web_time_difference) return {};
-  return *workspace.web_time_difference + workspace.clock.ZoneNow().total();
-}
-
 }  // namespace
 
 UploadResult UploadTrip(Workspace& workspace, const UploadRequest& request, UploadView& view) {
@@ -52,7 +47,8 @@ UploadResult UploadTrip(Workspace& workspace, const UploadRequest& request, Uplo
                 .entries = request.entries,
                 .resumed = request.resumed.has_value(),
                 .photo_zone_label = TimeZoneTable()[workspace.options.photo_zone_row].Label(),
-                .geotags_saved = workspace.trip.geotags_saved};
+                .geotags_saved = workspace.trip.geotags_saved,
+                .chinese = workspace.language.IsChinese()};
   if (!request.resumed) RememberChoices(workspace.settings, request.entries);
   try {
     upload.trip = request.resumed ? *request.resumed : SnapshotOfOpenTrip(workspace);
@@ -62,16 +58,17 @@ UploadResult UploadTrip(Workspace& workspace, const UploadRequest& request, Uplo
   }
 
   const UploadResult result =
-      RunUploadJob(std::move(upload), {.service = workspace.service,
-                                       .folders = workspace.folders,
-                                       .formats = workspace.formats,
-                                       .clock = workspace.clock,
-                                       .jobs = workspace.jobs,
-                                       .launcher = workspace.launcher,
-                                       .dialogue = dialogue,
-                                       .view = view,
-                                       .stall_limit = request.stall_limit,
-                                       .clock_error = ClockError(workspace)});
+      RunUploadJob(std::move(upload),
+                   {.service = workspace.service,
+                    .folders = workspace.folders,
+                    .formats = workspace.formats,
+                    .clock = workspace.clock,
+                    .jobs = workspace.jobs,
+                    .launcher = workspace.launcher,
+                    .dialogue = dialogue,
+                    .view = view,
+                    .stall_limit = request.stall_limit,
+                    .clock_error = ClockCorrection(workspace) + workspace.clock.ZoneNow().total()});
   if (result.published && request.resumed) workspace.trip.period.reset();
   return result;
 }

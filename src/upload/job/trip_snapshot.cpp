@@ -5,8 +5,6 @@
 namespace velarion {
 namespace {
 
-constexpr double kKilometresPerNauticalMile = 1.852;
-
 float ToOneDecimal(double value) { return static_cast<float>(std::nearbyint(value / 0.1) * 0.1); }
 
 }  // namespace
@@ -15,7 +13,7 @@ TripStatistics TripStatistics::Of(const TrackStatistics& track) {
   return {.max_speed = ToOneDecimal(track.max_speed),
           .max_altitude = track.max_height,
           .distance = ToOneDecimal(track.distance_total * 0.001),
-          .average_speed = ToOneDecimal(track.average_speed * kKilometresPerNauticalMile)};
+          .average_speed = ToOneDecimal(track.average_speed * kKilometresPerKnot)};
 }
 
 PhotoTable TripSnapshot::NumberedPhotos() const {

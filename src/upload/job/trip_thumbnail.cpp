@@ -2,25 +2,22 @@
 
 #include <fmt/core.h>
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
-
-#include "base/errors.h"
-#include "base/files.h"
+#include "exif/photo_error.h"
+#include "exif/picture_file.h"
+#include "exif/pictures.h"
 
 namespace velarion {
 
 std::string MakeTripThumbnail(const std::filesystem::path& picture) {
-  QByteArray source = QByteArray::fromStdString(ReadFile(picture));
-  QBuffer in(&source);
-  QImageReader reader(&in, "jpeg");
-  reader.setScaledSize({reader.size().width() < reader.size().height() ? 125 : 180, 150});
-  QBuffer out;
-  if (!reader.read().convertToFormat(QImage::Format_RGB32).save(&out, "jpeg", 90)) {
-    throw Error(fmt::format("Cannot read {}", picture.native()));
+  constexpr int kQuality = 90;
+  try {
+    const PictureFile source(picture);
+    const PixelSize upright = source.upright_size();
+    const PixelSize size{upright.width < upright.height ? 125 : 180, 150};
+    return EncodeJpeg(ScalePicture(source.Decode(size), size), kQuality);
+  } catch (const PhotoError& error) {
+    throw Error(fmt::format("Cannot read {}: {}", picture.native(), error.what()));
   }
-  return out.data().toStdString();
 }
 
 }  // namespace velarion

@@ -19,6 +19,7 @@ struct Upload {
 
   std::string photo_zone_label;  // shown behind each photo's time
   bool geotags_saved = false;
+  bool chinese = false;  // the language in which the pages were written
 
   // Known once the job has connected.
   UploadFolder folder;

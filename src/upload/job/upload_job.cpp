@@ -97,6 +97,7 @@ class UploadJob : UploadContext {
                               {.user_id = upload_.login.user_id,
                                .folder_name = upload_.folder.name,
                                .headline = upload_.entries.headline,
+                               .chinese = upload_.chinese,
                                .logos = logos,
                                .logo_folder_count = upload_.logo_folder_count,
                                .web_album_photos = upload_.trip.web_album_photos});

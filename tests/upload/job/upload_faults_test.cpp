@@ -1,0 +1,170 @@
+#include <fmt/core.h>
+
+#include "job_fixture.h"
+
+namespace velarion {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kGuardedTransfers = 13;  // track text, five pages, two photos thrice, thumbnail
+constexpr int kAllTransfers = kGuardedTransfers + 2;
+constexpr int kRegistrationRequests = 7;  // three lookups, the map record, its id, two stories
+constexpr const char* kDiscontinued = "Transaction discontinued !!";
+constexpr const char* kFirst = "upload";
+constexpr const char* kSecond = "fnaqvjjcyt";
+
+FtpFault Reply(const char* line) { return {FtpFault::kReply, line}; }
+
+using UploadFaults = JobFixture;
+
+TEST_F(UploadFaults, YesAfterADroppedConnectionGoesOnWithTheSameFile) {
+  for (int n = 1; n <= kGuardedTransfers; ++n) {
+    SCOPED_TRACE(n);
+    ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kHangUp}, n));
+    ExpectPublished(Run({true}));
+    EXPECT_THAT(test.prompts.questions, ElementsAre(HasSubstr("The server may be too busy.")));
+    EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers + 1));
+    const bool second = n <= 2 || n == kGuardedTransfers;
+    EXPECT_THAT(ftp.Arguments("USER"), ElementsAre(kFirst, second ? kSecond : kFirst));
+  }
+}
+
+TEST_F(UploadFaults, NoAfterADroppedConnectionRegistersNothing) {
+  for (int n = 1; n <= kGuardedTransfers; ++n) {
+    ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kHangUp}, n));
+    const UploadResult result = Run();
+    ExpectStopped(result, {kDiscontinued});
+    EXPECT_FALSE(result.transfer_failed || result.close_form);
+    EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(n));
+  }
+  EXPECT_THAT(http.Posts(), IsEmpty());
+}
+
+TEST_F(UploadFaults, AStallIsCutAndAskedAbout) {
+  stall_limit = 2s;
+  ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSilence}));
+  ExpectPublished(Run({true}));
+  EXPECT_THAT(ftp.Arguments("USER"), ElementsAre(kFirst, kFirst));
+
+  ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSilence}));
+  const UploadResult result = Run();
+  ExpectStopped(result, {kDiscontinued});
+  EXPECT_TRUE(result.transfer_failed);
+}
+
+TEST_F(UploadFaults, AnUnconfirmedFileIsStoredThriceBeforeTheQuestion) {
+  struct Case {
+    const char* command;
+    FtpFault fault;
+  };
+  for (const auto& [command, fault] : {Case{"SIZE 2.JPG", Reply("550 No such file")},
+                                       {"SIZE 2.JPG", Reply("213 0")},
+                                       {"SIZE 2.JPG", Reply("213 many")},
+                                       {"SIZE 2.JPG", {FtpFault::kHangUp}},
+                                       {"STOR 2.JPG", {FtpFault::kShortData}}}) {
+    for (const int times : {2, 5, 6}) {
+      SCOPED_TRACE(fmt::format("{} {} {}", command, fault.reply, times));
+      ftp.SetRule(FtpRelay::At(command, fault, 1, times));
+      ExpectPublished(Run({true, true}));
+      EXPECT_THAT(test.prompts.questions, SizeIs(times / 3));
+      EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers + times));
+    }
+  }
+}
+
+TEST_F(UploadFaults, ARefusedFolderIsAFailedAttempt) {
+  for (const char* change : {"CWD www//alice/2024", "CWD www//alice/../images"}) {
+    ftp.SetRule(FtpRelay::At(change, Reply("550 Not yours"), 1, 2));
+    ExpectPublished(Run({true, true}));
+    EXPECT_THAT(test.prompts.questions, SizeIs(2));
+    EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers));
+  }
+}
+
+TEST_F(UploadFaults, ARefusedLoginEndsTheJob) {
+  ftp.SetRule(FtpRelay::At("PASS", Reply("530 No")));
+  ExpectStopped(Run({true}), {"Please link again!!"});
+
+  ftp.SetRule([refuse = FtpRelay::At("PASS", Reply("530 No"), 2)](const std::string& command) {
+    return command == "STOR 1.JPG" ? FtpFault{FtpFault::kHangUp} : refuse(command);
+  });
+  ExpectStopped(Run({true, true}),
+                {"Error to link again!! Please find a place with better internet signal."});
+  EXPECT_THAT(test.prompts.questions, SizeIs(1));
+}
+
+TEST_F(UploadFaults, FoldersTheListingAndLogosHaveOneAttempt) {
+  for (const char* command : {"CWD www//alice", "MKD 2024", "LIST", "STOR 1.jpg"}) {
+    SCOPED_TRACE(command);
+    ftp.SetRule(FtpRelay::At(command, Reply("553 No")));
+    const UploadResult result = Run({true});
+    ASSERT_THAT(test.prompts.messages, ElementsAre(HasSubstr("www//alice")));
+    ExpectStopped(result, test.prompts.messages);
+    EXPECT_THAT(test.prompts.questions, IsEmpty());
+  }
+  EXPECT_THAT(http.Posts(), IsEmpty());
+}
+
+TEST_F(UploadFaults, YesAfterAFailedRequestRepeatsThatRequestAlone) {
+  for (const HttpFault fault : {HttpFault::kServerError, HttpFault::kLostReply}) {
+    for (int n = 1; n <= kRegistrationRequests; ++n) {
+      SCOPED_TRACE(n);
+      http.Strike(n, fault);
+      ExpectPublished(Run({true}));
+      EXPECT_THAT(test.prompts.questions, SizeIs(1));
+      const std::vector<HttpRelay::Post> posts = http.Posts();
+      ASSERT_THAT(posts, SizeIs(kRegistrationRequests + 3));
+      EXPECT_EQ(posts[n - 1].body, posts[n].body);
+    }
+  }
+}
+
+TEST_F(UploadFaults, NoAfterAFailedRequestClosesTheFormWithItsEntries) {
+  stall_limit = 2s;
+  for (const auto& [n, fault] : {std::pair(2, HttpFault::kEmptyReply), {4, HttpFault::kSilence}}) {
+    http.Strike(n, fault);
+    const UploadResult result = Run();
+    ExpectStopped(result, {"Transaction discontinued."});
+    EXPECT_TRUE(result.transfer_failed && result.close_form);
+  }
+}
+
+TEST_F(UploadFaults, TheSmallCategoryTheSecondIdAndTheFeedMayFail) {
+  http.Strike(3, HttpFault::kEmptyReply);
+  ExpectPublished(Run());
+  EXPECT_THAT(http.Posts()[3].body, HasSubstr("&small_class1=0&"));
+  for (const int n : {kRegistrationRequests + 1, kRegistrationRequests + 2}) {
+    http.Strike(n, HttpFault::kServerError);
+    ExpectPublished(Run());
+    EXPECT_THAT(test.launcher.opened,
+                ElementsAre(HasSubstr(fmt::format("&mid={}&", trips_published))));
+  }
+}
+
+TEST_F(UploadFaults, ClosingTheFormEndsTheJobWithoutAWord) {
+  ftp.SetRule([this](const std::string& command) {
+    if (command == "STOR 2.JPG") view.closing = true;
+    return FtpFault{view.closing ? FtpFault::kSilence : FtpFault::kNone};
+  });
+  ExpectStopped(Run({true}), {});
+  EXPECT_THAT(test.prompts.questions, IsEmpty());
+}
+
+struct UploadWithoutNetwork : JobFixture {
+  UploadWithoutNetwork() : JobFixture(fmt::format("EchoPort={}\n", kRefusingPort)) {}
+};
+
+TEST_F(UploadWithoutNetwork, SaysSoAndAsksNothing) {
+  ftp.SetRule(FtpRelay::At("PASS", Reply("530 No")));
+  ExpectStopped(Run({true}), {"No internet"});
+  http.Strike(1, HttpFault::kServerError);
+  ExpectStopped(Run({true}), {"No internet", kDiscontinued});
+}
+
+}  // namespace
+}  // namespace velarion
