@@ -58,8 +58,7 @@ void FileReplacement::Write(std::string_view bytes) {
     buffer_.append(bytes);
     return;
   }
-  WriteThrough(buffer_);
-  buffer_.clear();
+  Flush();
   if (bytes.size() > kBufferSize) {
     WriteThrough(bytes);
   } else {
@@ -67,9 +66,14 @@ void FileReplacement::Write(std::string_view bytes) {
   }
 }
 
+void FileReplacement::Flush() {
+  WriteThrough(buffer_);
+  buffer_.clear();
+}
+
 void FileReplacement::Commit() {
   const bool sync = options_.durability == Durability::kUserFile;
-  WriteThrough(buffer_);
+  Flush();
   if (sync && ::fsync(descriptor_) != 0) Fail();
   if (::close(std::exchange(descriptor_, -1)) != 0) Fail();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail();

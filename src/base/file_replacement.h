@@ -32,6 +32,8 @@ class FileReplacement {
 
   // Buffered: many small pieces cost no more than one large one.
   void Write(std::string_view bytes);
+  // For files that are replaced together: a full disk shows here, before any is committed.
+  void Flush();
   void Commit();
 
  private:

@@ -61,6 +61,9 @@ class StrictContext final : public mustache::context<std::string> {
 
 TemplateValue::TemplateValue(double number) : content_(GeneralNumber(number)) {}
 
+TemplateValue::TemplateValue(GeoPoint position)
+    : content_(GeneralNumber(position.latitude) + ',' + GeneralNumber(position.longitude)) {}
+
 std::string RenderTemplate(std::string_view name, const TemplateValues& values) {
   mustache::mustache page(ReadTemplate(name));
   page.set_custom_escape([](const std::string& text) { return text; });

@@ -6,13 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "base/geo_point.h"
+
 namespace velarion {
 
 class TemplateValue;
 using TemplateValues = std::map<std::string, TemplateValue>;
 
-// A text that is already escaped for the place where it lands, a number, a switch, or the rows of
-// a section. Rows also see the values around them.
+// A text that is already escaped for the place where it lands, a number, a position, a switch, or
+// the rows of a section. Rows also see the values around them.
 class TemplateValue {
  public:
   using Rows = std::vector<TemplateValues>;
@@ -24,7 +26,8 @@ class TemplateValue {
   TemplateValue(bool on) : content_(on) {}
   TemplateValue(int number) : content_(std::to_string(number)) {}
   TemplateValue(size_t number) : content_(std::to_string(number)) {}
-  TemplateValue(double number);  // as GeneralNumber writes it
+  TemplateValue(double number);      // as GeneralNumber writes it
+  TemplateValue(GeoPoint position);  // "latitude,longitude"
   TemplateValue(Rows rows) : content_(std::move(rows)) {}
 
   const std::variant<bool, std::string, Rows>& content() const { return content_; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,8 @@ struct PagePhoto {
 
 // The positioned photos, in the order in which the pages number them.
 using PhotoTable = std::vector<PagePhoto>;
+
+// The table as far as it is copied from the photos: still without the two descriptions.
+PhotoTable PositionedPhotos(std::span<const Photo> photos);
 
 }  // namespace velarion

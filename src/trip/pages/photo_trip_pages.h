@@ -5,8 +5,7 @@
 namespace velarion {
 
 struct PhotoTripRequest {
-  bool quiet = false;        // leave the map as it is, and ask nothing about geotags
-  bool keep_copies = false;  // the photos' reduced copies are still good
+  bool quiet = false;  // leave the map as it is, and ask nothing about geotags
   bool record_in_history = true;
 };
 

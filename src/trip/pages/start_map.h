@@ -12,7 +12,7 @@ std::filesystem::path StartPagePath(const Folders& folders);
 // the page cannot be written the browser stays empty.
 void ShowStartMap(Workspace& workspace);
 
-// Shows that page again while another track is read. Does nothing in a run that wrote none.
+// Shows that page again while another track is read. Does nothing offline, or without the page.
 void ReturnToStartMap(Workspace& workspace);
 
 }  // namespace velarion

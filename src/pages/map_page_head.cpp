@@ -1,0 +1,48 @@
+#include "pages/map_page_head.h"
+
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "pages/escaping.h"
+#include "pages/page_markers.h"
+#include "pages/page_template.h"
+
+namespace velarion {
+
+std::string WriteDocumentStart(const ServiceSettings& service, std::string_view title) {
+  const std::string map_script = fmt::format(
+      "{}{}{}{}{}", WebAddress(service.map_api_base), page_marker::kMapScript, page_marker::kMapKey,
+      PercentEncode(service.service_map_key), page_marker::kMapKeyEnd);
+  return RenderTemplate("document_start.mustache",
+                        {{"title", HtmlText(title)}, {"map_script", map_script}});
+}
+
+MapPageHead HeadOfTrack(std::string title, const PageTrack& track, std::span<const Photo> photos,
+                        bool photo_list_edited) {
+  MapPageHead head{
+      .title = std::move(title), .bounds = TrackBounds(track.points), .photos = photos};
+  if (!track.points.empty()) head.run_marker = track.points.front().position;
+  for (const Photo& photo : photos) {
+    if (photo_list_edited && photo.position && photo.position_state == PositionState::kBorrowed) {
+      head.bounds.Extend(*photo.position);
+    }
+  }
+  return head;
+}
+
+std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head) {
+  TemplateValue::Rows photos;
+  for (size_t row = 0; row < head.photos.size(); ++row) {
+    if (head.photos[row].position) photos.push_back({{"row", row + 1}});
+  }
+  return WriteDocumentStart(context.service, head.title) +
+         RenderTemplate("map_page_head.mustache",
+                        {{"photos", photos},
+                         {"centre", head.bounds.Centre()},
+                         {"south_west", head.bounds.south_west()},
+                         {"north_east", head.bounds.north_east()},
+                         {"pictures", context.PictureBase()},
+                         {"run_marker", head.run_marker ? *head.run_marker : TemplateValue()}});
+}
+
+}  // namespace velarion

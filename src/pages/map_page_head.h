@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pages/geo_bounds.h"
+#include "pages/page_context.h"
+#include "photos/photo.h"
+
+namespace velarion {
+
+// From the document type to the element that loads the map API. `title` is plain text.
+std::string WriteDocumentStart(const ServiceSettings& service, std::string_view title);
+
+struct MapPageHead {
+  std::string title;  // plain text
+  GeoBounds bounds;   // what the map is fitted to
+  std::optional<GeoPoint> run_marker;
+  std::span<const Photo> photos;  // each positioned one gets a variable, named after its row
+};
+
+// The head of a page that shows the whole track, with the run marker on its first point. After an
+// edit of the photo list, the photos with a borrowed position are kept in view as well.
+MapPageHead HeadOfTrack(std::string title, const PageTrack& track, std::span<const Photo> photos,
+                        bool photo_list_edited);
+
+// Leaves the script element and initialize() open, with `map` made. Defines createMarker(latlng,
+// index, data), and openInfo(marker, html, maxWidth) and closeInfo() for the page's one info
+// window.
+std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head);
+
+}  // namespace velarion

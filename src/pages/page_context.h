@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "base/edition.h"
+#include "base/language.h"
+#include "base/pixel_size.h"
+#include "base/regional_formats.h"
+#include "net/service_settings.h"
+#include "track/track.h"
+
+// A map page is four texts, one after the other, each from a function without side effects:
+//   the head       which leaves initialize() open                    map_page_head.h
+//   the markers    statements inside it                              path_markers.h, photo_script.h
+//   the script     which closes it, and holds the track and replay   replay_script.h
+//   the body       from "</head>" on                                 page_body.h
+namespace velarion {
+
+// What every writer may need to know of the program. Made for one run of a page command.
+struct PageContext {
+  const ServiceSettings& service;
+  const Language& language;
+  const RegionalFormats& formats;
+  LayoutMode layout = LayoutMode::kPhotos;
+  PixelSize screen;
+  std::string zone_label;  // of the photo time zone
+
+  // Where the pages' own pictures lie, and where their links lead. Both are a WebAddress.
+  std::string PictureBase() const;
+  std::string SiteAddress() const;
+};
+
+// The track that a page shows.
+struct PageTrack {
+  const TrackGrid& points;
+  std::chrono::seconds time_shift{0};  // the shown time minus UTC
+  int distance = 0;                    // metres
+};
+
+}  // namespace velarion

@@ -1,0 +1,3 @@
+          draw = 0;
+          byId('nu').style.display = 'none';
+          byId('py').style.display = '';

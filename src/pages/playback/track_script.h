@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "pages/geo_bounds.h"
+#include "pages/page_context.h"
+#include "pages/photo_table.h"
+#include "pages/playback/replay_script.h"
+
+// The scripts of the pages on which the run marker travels the track. A caller adds what its page
+// needs beyond that, and hands the result to WriteReplayScript.
+namespace velarion {
+
+// The script of the track path pages, still without a sizing. In the photo layout the replay holds
+// at each of the `slides`, which come from MakeSlideTable.
+ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
+                            const GeoBounds& bounds, const PhotoTable& slides);
+
+struct PersonalLogo {
+  std::filesystem::path picture;  // a logo whose file does not exist is left out
+  std::string link;               // without "http://"
+};
+
+struct TrackMapOptions {
+  bool second_page = false;  // the full page of a pair
+  std::span<const PersonalLogo> logos;
+  bool logo_offset = false;  // the logos stand 60 pixels from the right edge, not 30
+};
+
+// Makes a PathPageScript that of the path blog page, or of the other layouts' track pages.
+ReplayScript TrackMapPageScript(const PageContext& context, ReplayScript path_page_script,
+                                const TrackMapOptions& options);
+
+}  // namespace velarion

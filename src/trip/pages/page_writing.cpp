@@ -1,0 +1,40 @@
+#include "trip/pages/page_writing.h"
+
+#include <list>
+
+#include "base/file_replacement.h"
+#include "photos/time_zone_table.h"
+
+namespace velarion {
+
+PageContext PageContextOf(const Workspace& workspace) {
+  return {.service = workspace.service,
+          .language = workspace.language,
+          .formats = workspace.formats,
+          .layout = workspace.edition.layout_mode,
+          .screen = workspace.view.ScreenSize(),
+          .zone_label = TimeZoneTable()[workspace.options.photo_zone_row].Label()};
+}
+
+PageTrack PageTrackOf(const OpenTrack& track) {
+  return {track.points, track.time_shift, track.statistics.distance_total};
+}
+
+std::string PageBaseName(const OpenTrack& track) { return track.file.stem(); }
+
+void ReplacePageFiles(std::initializer_list<PageFile> pages) {
+  std::list<FileReplacement> replacements;
+  for (const PageFile& page : pages) {
+    replacements.emplace_back(page.file).Write(page.text);
+    replacements.back().Flush();
+  }
+  for (FileReplacement& replacement : replacements) replacement.Commit();
+}
+
+void ShowWrittenPage(Workspace& workspace, const std::filesystem::path& page) {
+  workspace.view.ShowMap(page);
+  workspace.view.ShowWaitDialog();
+  workspace.trip.pages_shown = true;
+}
+
+}  // namespace velarion

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "pages/page_context.h"
+#include "trip/workspace.h"
+
+// What the page commands share.
+namespace velarion {
+
+// It refers to the workspace.
+PageContext PageContextOf(const Workspace& workspace);
+
+// It refers to `track`.
+PageTrack PageTrackOf(const OpenTrack& track);
+
+// What a track's pages are named after: its file name without the extension.
+std::string PageBaseName(const OpenTrack& track);
+
+struct PageFile {
+  std::filesystem::path file;
+  std::string_view text;
+};
+
+// Replaces all the pages or, when one cannot be written, none. Throws FileError.
+void ReplacePageFiles(std::initializer_list<PageFile> pages);
+
+// Sends the map browser to a page that was just written, and runs the wait box.
+void ShowWrittenPage(Workspace& workspace, const std::filesystem::path& page);
+
+}  // namespace velarion

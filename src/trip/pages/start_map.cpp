@@ -1,0 +1,42 @@
+#include "trip/pages/start_map.h"
+
+#include "base/errors.h"
+#include "base/file_replacement.h"
+#include "base/files.h"
+#include "pages/start_page.h"
+
+namespace velarion {
+namespace {
+
+PixelSize StartMapSize(const Workspace& workspace) {
+  if (workspace.edition.layout_mode == LayoutMode::kPhotos) {
+    const PixelSize browser = workspace.view.MapSize();
+    return {browser.width - 40, browser.height - 150};
+  }
+  const PixelSize screen = workspace.view.ScreenSize();
+  return {screen.width - 399, screen.height - 160};
+}
+
+}  // namespace
+
+std::filesystem::path StartPagePath(const Folders& folders) {
+  return folders.program / "GMap_init.html";
+}
+
+void ShowStartMap(Workspace& workspace) {
+  const std::filesystem::path page = StartPagePath(workspace.folders);
+  try {
+    EnsureFolder(workspace.folders.program);
+    ReplaceFile(page, WriteStartPage(workspace.service, StartMapSize(workspace)));
+  } catch (const FileError&) {
+    return;  // the first command that needs the folder says what is wrong with it
+  }
+  workspace.view.ShowMap(page);
+}
+
+void ReturnToStartMap(Workspace& workspace) {
+  const std::filesystem::path page = StartPagePath(workspace.folders);
+  if (workspace.online && FileExists(page)) workspace.view.ShowMap(page);
+}
+
+}  // namespace velarion

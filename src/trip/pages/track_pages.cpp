@@ -1,0 +1,40 @@
+#include "trip/pages/track_pages.h"
+
+#include "base/files.h"
+#include "pages/playback/photo_slides.h"
+#include "pages/trackpage/track_path_pages.h"
+#include "trip/pages/page_writing.h"
+#include "trip/tracks/history_commands.h"
+
+namespace velarion {
+
+void WriteTrackPathPages(Workspace& workspace) {
+  Trip& trip = workspace.trip;
+  if (!trip.track || trip.track->points.empty()) return;
+  const std::filesystem::path folder = workspace.folders.track_pages();
+  EnsureOutputFolder(folder, workspace.language);
+  const std::string title = PageBaseName(*trip.track) + "_path";
+  const std::filesystem::path small_page = folder / (title + "_small.html");
+  const std::filesystem::path full_page = folder / (title + ".html");
+
+  const PageContext context = PageContextOf(workspace);
+  const PageTrack track = PageTrackOf(*trip.track);
+  PhotoTable slides = MakeSlideTable(context, trip.photos);
+  const TrackPathPages pages = RenderTrackPathPages(
+      context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track, slides);
+  ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
+
+  if (trip.pages.track_small_page != small_page) RemoveFile(trip.pages.track_small_page);
+  trip.pages.track_small_page = small_page;
+  trip.pages.track_page = full_page;
+  trip.photo_table = std::move(slides);
+  RecordTrackPage(workspace, full_page);
+  workspace.view.ShowPage(MainPage::kMap);
+}
+
+void ShowTrackPage(Workspace& workspace) {
+  const std::filesystem::path page = workspace.trip.pages.track_small_page;
+  if (!page.empty()) ShowWrittenPage(workspace, page);
+}
+
+}  // namespace velarion
