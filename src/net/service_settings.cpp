@@ -64,6 +64,7 @@ ServiceSettings ServiceSettings::Read(const SettingsIni& settings) {
       .maker_web_address = address("MakerWebAddress"),
       .reseller_web_address = address("ResellerWebAddress"),
       .parking_site_address = address("ParkingSiteAddress"),
+      .aerial_map_address = address("AerialMapAddress"),
       .picasa_address = address("PicasaAddress"),
       .flickr_address = address("FlickrAddress"),
       .map_api_base = SecureUnlessLocal(address("MapApiBase")),

@@ -32,6 +32,7 @@ struct ServiceSettings {
   std::string maker_web_address;
   std::string reseller_web_address;
   std::string parking_site_address;
+  std::string aerial_map_address;
   std::string picasa_address;
   std::string flickr_address;
   std::string map_api_base;  // https, unless it is on this machine

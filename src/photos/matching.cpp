@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "photos/photo_list.h"
-
 namespace velarion {
 namespace {
 
@@ -72,7 +70,6 @@ void ApplyMatches(PhotoGrid& photos, const Matches& matches, const TrackGrid& tr
       photo.point_row.reset();
     }
   }
-  NumberMarkers(photos);
 }
 
 }  // namespace velarion

@@ -34,7 +34,7 @@ Matches AutomaticCombine(const PhotoGrid& photos, const TrackGrid& track,
 // The rows that carry a photo.
 std::set<size_t> MatchedRows(const Matches& matches);
 
-// Gives each matched photo its point and its marker number; a position that was set by hand stays.
+// Gives each matched photo its point; a position that was set by hand stays.
 // Every other photo loses its position.
 void ApplyMatches(PhotoGrid& photos, const Matches& matches, const TrackGrid& track);
 

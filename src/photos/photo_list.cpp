@@ -1,6 +1,8 @@
 #include "photos/photo_list.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace velarion {
 
@@ -8,6 +10,14 @@ std::optional<size_t> FindPhoto(const PhotoGrid& photos, const std::filesystem::
   const auto found = std::ranges::find(photos, file, &Photo::file);
   if (found == photos.end()) return std::nullopt;
   return found - photos.begin();
+}
+
+std::vector<std::filesystem::path> UnlistedFiles(const PhotoGrid& photos,
+                                                 std::vector<std::filesystem::path> files) {
+  std::unordered_set<std::string> seen;
+  for (const Photo& photo : photos) seen.insert(photo.file);
+  std::erase_if(files, [&](const auto& file) { return !seen.insert(file).second; });
+  return files;
 }
 
 void SortPhotosByTime(std::span<Photo> photos) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "photos/photo.h"
 
@@ -14,6 +15,10 @@ inline constexpr int kUnmeasuredMatchSeconds = 500;
 
 // The row of the photo with exactly this path.
 std::optional<size_t> FindPhoto(const PhotoGrid& photos, const std::filesystem::path& file);
+
+// Those of `files` that are not listed, each once.
+std::vector<std::filesystem::path> UnlistedFiles(const PhotoGrid& photos,
+                                                 std::vector<std::filesystem::path> files);
 
 // Photos of one camera time keep their order.
 void SortPhotosByTime(std::span<Photo> photos);

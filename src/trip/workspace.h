@@ -57,6 +57,7 @@ struct Workspace : Installation, Surroundings {
   FirstRun first_run;
   StatusLine status;
   bool language_locked = false;  // once a track or photos have been asked for
+  bool mode_locked = false;      // once photos have been chosen
   bool online = true;            // can only fall during a run
 
   CameraTimeOffset camera_offset;

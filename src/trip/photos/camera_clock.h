@@ -22,6 +22,13 @@ void FirstRunPreset(Workspace& workspace);
 // An arrow of the Time page. Stores the change at once, in the settings and beside the photos.
 void StepTimeOffset(Workspace& workspace, const OffsetField& field, int step);
 
+// Set three fields of the offset at once, each to the difference between what the camera shows and
+// UTC in that field. Of `date` only the date counts, and of `time` only the time.
+void SetCameraDate(Workspace& workspace, const CivilTime& date);
+void SetCameraTimeOfDay(Workspace& workspace, const CivilTime& time);
+
+void ResetTimeOffset(Workspace& workspace);
+
 // Makes the offset that of `folder`'s file. A folder without one gets one, with the offset that the
 // user set last.
 void LoadTimeOffset(Workspace& workspace, const std::filesystem::path& folder);

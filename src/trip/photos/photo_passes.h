@@ -11,12 +11,12 @@ struct PhotoPassRequest {
 };
 
 // Matches the photos to every point of the open track, and thins the track around those that carry
-// one. A list that was edited by hand is not matched again. Warns when photos found no point, and
+// one. Warns when photos found no point, and
 // returns false when none did.
 bool MatchPhotos(Workspace& workspace, const PhotoPassRequest& request = {});
 
-// How opening a track ends when photos are listed: matches them, and writes the trip's pages
-// unless no photo matched.
+// How opening a track ends when photos are listed: matches them, unless the list was edited by
+// hand, and writes the pages of the trip, unless no photo matched.
 void RunPhotoPasses(Workspace& workspace, const PhotoPassRequest& request = {});
 
 }  // namespace velarion

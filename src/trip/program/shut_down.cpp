@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "trip/photos/camera_clock.h"
 
 namespace velarion {
 namespace {
@@ -27,7 +28,7 @@ void DeleteTemporaryFiles(Workspace& workspace) {
 }  // namespace
 
 void ShutDown(Workspace& workspace) {
-  for (const auto step : {SaveSettings, DeleteTemporaryFiles}) {
+  for (const auto step : {SaveSettings, SaveTimeOffset, DeleteTemporaryFiles}) {
     try {
       step(workspace);
     } catch (const Error& error) {

@@ -1,5 +1,6 @@
 #include "trip/program/start_up.h"
 
+#include "trip/photos/camera_clock.h"
 #include "trip/program/language_choice.h"
 
 namespace velarion {
@@ -7,6 +8,7 @@ namespace velarion {
 void RestoreLastRun(Workspace& workspace) {
   workspace.first_run = FirstRun::Read(workspace.settings);
   ApplyStoredLanguage(workspace);
+  LoadLastTimeOffset(workspace);
 }
 
 void StartUp(Workspace& workspace, bool service_reachable) {

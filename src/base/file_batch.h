@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/jobs.h"
+
+namespace velarion {
+
+// Calls `work` with every index below `count`, on all cores, and returns its failures in the order
+// of the indexes.
+[[nodiscard]] std::vector<FileFailure> ForEachFile(
+    size_t count, Progress& progress,
+    const std::function<std::optional<FileFailure>(size_t)>& work);
+
+}  // namespace velarion

@@ -1,0 +1,119 @@
+#include "pages/album/tag_page.h"
+
+#include <fmt/core.h>
+
+#include <string_view>
+
+#include "base/file_replacement.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "exif/tag_reader.h"
+#include "pages/dms.h"
+#include "pages/escaping.h"
+#include "pages/page_template.h"
+
+namespace velarion {
+namespace {
+
+constexpr double kPictureScale = 0.3;
+
+// The path as it is, but for what would end the attribute or mean something in an address.
+std::string PathAddress(const std::filesystem::path& file) {
+  constexpr std::string_view kSpecial = "%#?\"'<>&\\";
+  std::string address;
+  for (const char c : file.native()) {
+    const std::string_view letter(&c, 1);
+    address += IsControl(c) || kSpecial.find(c) != kSpecial.npos ? PercentEncode(letter) : letter;
+  }
+  return address;
+}
+
+std::string CoordinateCell(double coordinate, char positive, char negative,
+                           const RegionalFormats& formats) {
+  const Dms dms = ToDms(coordinate, DmsPrecision::kTagPage);
+  return fmt::format("{} {}<sup>o</sup> {}' {}&quot", coordinate > 0 ? positive : negative,
+                     dms.degrees, dms.minutes, formats.Number(dms.seconds));
+}
+
+std::string ZoneOfLongitude(float longitude) {
+  const double half_zone = longitude > 0 ? 7.5 : -7.5;
+  return fmt::format("GMT({}:00)", static_cast<int>((longitude + half_zone) / 15));
+}
+
+TemplateValues Labels(const Language& language) {
+  const auto label = [&](const LangKey& text) { return HtmlText(language.LangText(text)); };
+  return {
+      {"photo_label", label({"Html_Dlg", "lang_30004", "GPS Photo"})},
+      {"title_label", label({"Html_Dlg", "lang_30005", "Title"})},
+      {"comment_label", label({"Html_Dlg", "lang_30006", "Comment"})},
+      {"location_label", label({"Html_Dlg", "lang_30007", "Location (Lat/Lon)"})},
+      {"zone_label", label({"Html_Dlg", "lang_30008", "TimeZone"})},
+      {"time_label", label({"Html_Dlg", "lang_30009", "DateTime"})},
+      {"camera_label", label({"Html_Dlg", "lang_30010", "Camera"})},
+      {"make_label", label({"Html_Dlg", "lang_30011", "Make"})},
+      {"model_label", label({"Html_Dlg", "lang_30012", "Model"})},
+  };
+}
+
+TemplateValues PositionValues(const Photo& photo, const TagPageContext& context) {
+  const RegionalFormats& formats = context.formats;
+  const auto [latitude, longitude] = photo.position.value_or(GeoPoint{});
+  return {
+      {"map_links", latitude != 0 && longitude != 0},
+      {"aerial_map", WebAddress(context.aerial_map_address)},
+      {"link_latitude", formats.Number(fmt::format("{:.6f}", latitude))},
+      {"link_longitude", formats.Number(fmt::format("{:.6f}", longitude))},
+      {"latitude_text", CoordinateCell(latitude, 'N', 'S', formats)},
+      {"longitude_text", CoordinateCell(longitude, 'E', 'W', formats)},
+      {"zone", longitude == 0 ? HtmlText(context.zone_label)
+                              : ZoneOfLongitude(static_cast<float>(longitude))},
+      {"dragged", photo.dragged && photo.position},
+      {"latitude", formats.Number(GeneralNumber(latitude))},
+      {"longitude", formats.Number(GeneralNumber(longitude))},
+  };
+}
+
+std::string TagPageText(const Photo& photo, const TagPageContext& context) {
+  const RegionalFormats& formats = context.formats;
+  const PixelSize size = photo.size.value_or(PixelSize{});
+  const DateTime corrected =
+      ApplyCameraTimeOffset(photo.camera_time + context.clock_correction, context.camera_offset);
+  TemplateValues values = {
+      {"name", HtmlText(photo.file.filename().native())},
+      {"address", PathAddress(photo.file)},
+      {"width", formats.Number(GeneralNumber(size.width * kPictureScale))},
+      {"height", formats.Number(GeneralNumber(size.height * kPictureScale))},
+      {"title", HtmlText(photo.photo_name)},
+      {"comment", photo.description},
+      {"camera_time", formats.DateAndTime(photo.camera_time)},
+      {"corrected_time", formats.DateAndTime(corrected)},
+      {"make", HtmlText(ReadExifTag(photo.file, kMakeKey, "0"))},
+      {"model", HtmlText(ReadExifTag(photo.file, kModelKey, "0"))},
+      {"pic_class", photo.pic_class ? std::to_string(*photo.pic_class) : ""},
+  };
+  values.merge(Labels(context.language));
+  values.merge(PositionValues(photo, context));
+  return RenderTemplate("album/tag_page.mustache", values);
+}
+
+}  // namespace
+
+std::filesystem::path TagPagePath(const std::filesystem::path& photo) {
+  return photo.parent_path() / "tag" / photo.filename().replace_extension(".htm");
+}
+
+std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageContext& context) {
+  std::filesystem::path page = TagPagePath(photo.file);
+  ReplaceFile(page, TagPageText(photo, context), {.durability = Durability::kUserFile});
+  return page;
+}
+
+std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
+                                      const RegionalFormats& formats) {
+  std::filesystem::path index = photo_folder / "index.htm";
+  ReplaceFile(index,
+              RenderTemplate("album/album_index.mustache", {{"now", formats.DateAndTime(now)}}));
+  return index;
+}
+
+}  // namespace velarion

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "trip/workspace.h"
+
+namespace velarion {
+
+// Lets the user pick JPEG files, starting in the folder of the last choice, and remembers the
+// folder of this one. Empty when the user cancels.
+std::vector<std::filesystem::path> ChoosePhotos(Workspace& workspace, std::string title = {});
+
+}  // namespace velarion

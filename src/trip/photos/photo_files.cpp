@@ -1,0 +1,135 @@
+#include "trip/photos/photo_files.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/file_batch.h"
+#include "base/file_replacement.h"
+#include "base/files.h"
+#include "exif/photo_error.h"
+#include "exif/photo_properties.h"
+#include "exif/rotation.h"
+#include "photos/copy_names.h"
+#include "trip/photos/photo_copies.h"
+#include "trip/photos/save_geotags.h"
+
+namespace velarion {
+namespace {
+
+struct Renaming {
+  std::filesystem::path from;
+  std::filesystem::path to;
+};
+
+std::vector<Renaming> CopyRenamings(const PhotoCopySet& from, const PhotoCopySet& to) {
+  std::vector<Renaming> renamings = {
+      {from.reduced, to.reduced}, {from.small, to.small}, {from.pda, to.pda}};
+  // From "a" to "S-a", the small copy has to make room first.
+  if (to.reduced.native().size() > from.reduced.native().size()) std::ranges::reverse(renamings);
+  std::erase_if(renamings, [](const Renaming& r) { return r.from == r.to || !FileExists(r.from); });
+  return renamings;
+}
+
+// All or none. A file in the way of a copy is a stale copy; one in the way of the photo is not
+// ours.
+bool RenameTogether(const Renaming& photo, std::span<const Renaming> copies) {
+  std::vector<Renaming> done;
+  try {
+    RenameToFreeName(photo.from, photo.to);
+    done.push_back(photo);
+    for (const Renaming& copy : copies) {
+      RemoveFile(copy.to);
+      RenameToFreeName(copy.from, copy.to);
+      done.push_back(copy);
+    }
+    return true;
+  } catch (const FileError&) {
+    for (; !done.empty(); done.pop_back()) RenameToFreeName(done.back().to, done.back().from);
+    return false;
+  }
+}
+
+bool TryRename(Photo& photo, const std::string& name, CopyNames copy_names) {
+  if (!IsBareName(name)) return false;
+  std::optional<PhotoCopySet> copies;
+  std::vector<Renaming> copy_renamings;
+  if (photo.copies) {
+    copy_names.Release(*photo.copies);
+    if (!copy_names.IsFree(name)) return false;
+    copies = PhotoCopySet::Named(photo.copies->reduced.parent_path(), name);
+    copies->reduced_size = photo.copies->reduced_size;
+    copy_renamings = CopyRenamings(*photo.copies, *copies);
+  }
+  const std::filesystem::path file = photo.file.parent_path() / name;
+  if (!RenameTogether({photo.file, file}, copy_renamings)) return false;
+  photo.file = file;
+  photo.photo_name = name;
+  photo.copies = copies;
+  return true;
+}
+
+void ThrowIfFailed(const std::optional<FileFailure>& failure) {
+  if (failure) throw Error(failure->file.string() + ": " + failure->cause);
+}
+
+}  // namespace
+
+bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem) {
+  Trip& trip = workspace.trip;
+  Photo& photo = trip.photos.at(row);
+  const std::string name = stem + photo.file.extension().string();
+  if (name == photo.file.filename() || !FileExists(photo.file)) return true;
+  if (!TryRename(photo, name, CopyNames(trip.photos))) {
+    workspace.prompts.ShowError(
+        workspace.language.LangText("Google_Maps", "lang_90099", "Have the same name !!"));
+    return false;
+  }
+  trip.photo_list_edited = true;
+  return true;
+}
+
+void TurnPhoto(Workspace& workspace, size_t row) {
+  Trip& trip = workspace.trip;
+  Photo& photo = trip.photos.at(row);
+  ThrowIfFailed(workspace.jobs.Run([&](Progress&) { return RotatePhoto(photo.file); }));
+  photo.size = ReadPhotoExif(photo.file).size;
+  photo.copies.reset();
+  if (!trip.track || !photo.position) return;
+
+  trip.photo_list_edited = true;
+  MakeCopiesOf(workspace, {row}, CopyFit::kStepped);
+  ThrowIfFailed(WriteGeotag(photo, GeotagTargets::kCopies));
+}
+
+void SaveTurnedTestPhoto(Workspace& workspace) {
+  if (workspace.trip.photos.empty()) return;
+  ThrowIfFailed(workspace.jobs.Run([&](Progress&) {
+    return SaveRotatedPhoto(workspace.trip.photos[0].file, workspace.folders.program / "TEST.jpg");
+  }));
+}
+
+void BackUpPhotos(Workspace& workspace) {
+  const PhotoGrid& photos = workspace.trip.photos;
+  if (photos.empty()) return;
+  const auto backup_of = [](const Photo& photo) {
+    return photo.file.parent_path() / "GeoPhoto" / photo.file.filename();
+  };
+  for (const Photo& photo : photos) {
+    EnsureOutputFolder(backup_of(photo).parent_path(), workspace.language);
+  }
+  const std::vector<FileFailure> failures = workspace.jobs.Run([&](Progress& progress) {
+    return ForEachFile(photos.size(), progress, [&](size_t i) {
+      return FailureOf(photos[i].file, [&] {
+        ReplaceWithCopy(photos[i].file, backup_of(photos[i]), {Durability::kUserFile});
+      });
+    });
+  });
+  if (failures.empty()) return workspace.prompts.Show({"Backup photos"});
+  workspace.prompts.ShowFailures(
+      workspace.language.LangText("Messages", "lang_20103", "These photos could not be backed up:"),
+      failures);
+}
+
+}  // namespace velarion
