@@ -65,6 +65,7 @@ struct Workspace : Installation, Surroundings {
   std::optional<std::chrono::seconds> web_time_difference;   // web time minus the computer's clock
 
   History history;
+  bool history_unreadable = false;  // its file must then not be written over
   Trip trip;
 };
 

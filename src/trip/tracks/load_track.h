@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <set>
 
+#include "track/thinning.h"
 #include "trip/workspace.h"
 
 namespace velarion {
+
+// For the loading speed that the user has chosen.
+Thinning ChosenThinning(const Options& options);
 
 // Decodes the file, thins it as the user and the layout want, and writes its text files into the
 // program folder. The workspace stays as it is. Throws BadTrackFile, and FileError for the input

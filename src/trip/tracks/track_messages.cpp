@@ -1,0 +1,27 @@
+#include "trip/tracks/track_messages.h"
+
+namespace velarion {
+
+void ReportUnreadableTrack(Workspace& workspace, std::string_view detail) {
+  const Language& language = workspace.language;
+  workspace.view.ShowInStatusBar(language.LangText("String", "lang_60011", "File error"));
+  std::string text = language.LangText("String", "lang_60012", "No file to transfer");
+  if (!detail.empty()) text.append("\n").append(detail);
+  workspace.prompts.Show({text, "OK"});
+}
+
+void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure) {
+  const auto show = [&](const LangKey& text) {
+    workspace.prompts.Show({workspace.language.LangText(text) + " !"});
+  };
+  switch (failure.fault()) {
+    case BadTrackFile::Fault::kRefused:
+      return show({"String", "lang_10001", "Wrong log file, Please select the correct file"});
+    case BadTrackFile::Fault::kNoData:
+      return show({"String", "lang_10008", "No log data file, Please select the correct file"});
+    case BadTrackFile::Fault::kNoRecord:
+      return ReportUnreadableTrack(workspace);
+  }
+}
+
+}  // namespace velarion

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "track/track_file.h"
+#include "trip/workspace.h"
+
+namespace velarion {
+
+// "File error" in the status bar, and "No file to transfer" with `detail` in a line below.
+void ReportUnreadableTrack(Workspace& workspace, std::string_view detail = {});
+
+void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure);
+
+}  // namespace velarion
