@@ -6,6 +6,7 @@ void AddCommands(MainWindow& window) {
   AddLanguageCommands(window);
   AddLinkCommands(window);
   AddEchoCommands(window);
+  AddUploadCommands(window);
 }
 
 }  // namespace velarion

@@ -14,4 +14,6 @@ void AddLinkCommands(MainWindow& window);
 
 void AddEchoCommands(MainWindow& window);
 
+void AddUploadCommands(MainWindow& window);
+
 }  // namespace velarion

@@ -20,6 +20,8 @@ void RewriteEditedPages(Workspace& workspace) {
   Trip& trip = workspace.trip;
   if (!trip.photo_list_edited) return;
   if (trip.photos.empty()) {
+    trip.pages.main_page.clear();
+    if (trip.photos_only) ClearTrack(workspace);  // it was made of the photos
     ReopenTrack(workspace, /*quiet_regenerate=*/true);
   } else if (trip.photos_only) {
     MakePhotosOnlyTrip(workspace, /*quiet=*/true);

@@ -64,6 +64,7 @@ void MakePhotosOnlyTrip(Workspace& workspace, bool quiet) {
   trip.photos_only = true;
   trip.photo_list_edited = false;
   trip.no_photo_matched = false;
+  trip.web_album_linked = false;
   RemoveResumeRecords(workspace.folders.program);
   WritePhotoTripPages(workspace, {.quiet = quiet});
 }

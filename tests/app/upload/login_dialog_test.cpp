@@ -1,0 +1,140 @@
+#include "app/upload/login_dialog.h"
+
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <future>
+
+#include "app/desktop/threaded_job_runner.h"
+#include "support/scripted_server.h"
+#include "support/service_account.h"
+#include "support/test_workspace.h"
+#include "upload_steps.h"
+
+namespace velarion {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// Has `act` work the dialog, and cancels it when that leaves it open.
+std::optional<ServiceLogin> WithDialog(Workspace& workspace,
+                                       const std::function<void(QWidget&)>& act) {
+  QTimer::singleShot(0, [&] {
+    QWidget& dialog = *ShownWindow("TForm13");
+    act(dialog);
+    if (dialog.isVisible()) Click(dialog, "Button3");
+  });
+  return RunLoginDialog(workspace, nullptr);
+}
+
+std::string TextOf(const QWidget& dialog, const char* field) {
+  return Find<QLineEdit>(dialog, field).text().toStdString();
+}
+
+TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
+  RunningApp app;
+  app.Start();
+
+  const std::optional<ServiceLogin> login = WithDialog(app.workspace(), [&](QWidget& dialog) {
+    Screenshot(dialog, "login");
+    Click(dialog, "Button1");
+    EXPECT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
+    SignUp(app.service, kAlice);
+
+    LogInAs(dialog, {"alice", "looking glass"});
+    EXPECT_THAT(app.prompts.messages, ElementsAre(StartsWith("Please input the correct ID")));
+    EXPECT_EQ(TextOf(dialog, "Edit1"), "alice");
+    EXPECT_EQ(TextOf(dialog, "Edit2"), "");
+    EXPECT_EQ(Find<QProgressBar>(dialog, "ProgressBar1").value(), 0);
+
+    Choose(dialog, "ComboBox1", "English");
+    Type(dialog, "Edit2", kAlice.password);
+    QTest::keyClick(&Find(dialog, "Edit2"), Qt::Key_Return);
+  });
+
+  EXPECT_EQ(login, (ServiceLogin{1, "alice", kAlice.password, 1}));
+}
+
+TEST(LoginDialog, AProgramThatIsTooOldIsSentToTheUpdatePage) {
+  RunningApp app;
+  SignUp(app.service, kAlice);
+  app.folder.Write(app.service.data() / "minimum_version.txt", "3.2.1.68\n");
+  app.Start();
+
+  EXPECT_FALSE(WithDialog(app.workspace(), [](QWidget& dialog) { LogInAs(dialog, kAlice); }));
+
+  EXPECT_THAT(app.prompts.messages, ElementsAre(StartsWith("Present version has limited")));
+  EXPECT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_update.php")));
+}
+
+TEST(LoginDialog, TheRememberedPasswordOutlivesARestartButIsNowhereInTheClear) {
+  RunningApp app;
+  SignUp(app.service, kAlice);
+  app.Start();
+  EXPECT_TRUE(WithDialog(app.workspace(), [](QWidget& dialog) {
+    Click(dialog, "CheckBox1");
+    LogInAs(dialog, kAlice);
+  }));
+  app.Close();
+  for (const std::filesystem::path& folder : {app.folder.path(), app.service.data()}) {
+    for (const auto& [name, bytes] : FolderContents(folder)) {
+      EXPECT_THAT(bytes, Not(HasSubstr(kAlice.password))) << name;
+    }
+  }
+
+  app.Start();
+  EXPECT_TRUE(WithDialog(app.workspace(), [](QWidget& dialog) {
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "Edit2");
+    Screenshot(dialog, "login_remembered");
+    Click(dialog, "CheckBox1");
+    Click(dialog, "Button2");
+  }));
+  EXPECT_EQ(app.workspace().settings.ReadText("File", "ID", "missing"), "");
+  EXPECT_EQ(app.workspace().settings.ReadText("File", "Password", "missing"), "");
+}
+
+TEST(LoginDialog, IsLockedButAliveDuringARequestAndReleasedAfterAnError) {
+  std::promise<void> seen_locked;
+  const ScriptedServer server(
+      [locked = seen_locked.get_future().share()](const std::string& request) {
+        locked.wait();
+        return ScriptedServer::Reply("15,alice,pw,0",
+                                     request.starts_with("POST /zoz_login") ? 200 : 500);
+      });
+  TestWorkspace test({}, "[Service]\nServiceHost=" + server.Host());
+  ThreadedJobRunner jobs;
+  Workspace workspace(test.workspace, {test.prompts, jobs, test.clock, test.launcher, test.view});
+
+  EXPECT_FALSE(WithDialog(workspace, [&](QWidget& dialog) {
+    QTimer::singleShot(0, [&] {
+      EXPECT_FALSE(Find(dialog, "Button2").isEnabled() || Find(dialog, "Edit1").isEnabled());
+      EXPECT_EQ(Find<QProgressBar>(dialog, "ProgressBar1").value(), 50);
+      seen_locked.set_value();
+    });
+    Click(dialog, "Button2");
+    EXPECT_TRUE(Find(dialog, "Button2").isEnabled());
+  }));
+
+  EXPECT_THAT(test.prompts.messages, ElementsAre(EndsWith("zoz_user.php: HTTP status 500")));
+}
+
+TEST(LoginDialog, SpeaksChineseWithAChineseLanguageFile) {
+  TestWorkspace test;
+  test.workspace.language = Language(test.folder.Write("zqcht.ini", ""));
+
+  WithDialog(test.workspace, [](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "上傳到Velarion");
+    EXPECT_TRUE(Find(dialog, "Label6").isVisible());
+    Screenshot(dialog, "login_chinese");
+  });
+}
+
+}  // namespace
+}  // namespace velarion
