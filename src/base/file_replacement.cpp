@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -12,6 +14,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/text.h"
 
 namespace velarion {
 namespace {
@@ -38,6 +41,24 @@ void SyncFolder(const fs::path& folder) {
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
+}
+
+// File managers keep ratings and labels there, and the system keeps access lists.
+void CopyExtendedAttributes(const fs::path& from, int to) {
+  const auto fetch = [](const auto& call) {
+    std::string bytes(std::max<ssize_t>(0, call(nullptr, 0)), '\0');
+    if (!bytes.empty()) bytes.resize(std::max<ssize_t>(0, call(bytes.data(), bytes.size())));
+    return bytes;
+  };
+  const std::string names =
+      fetch([&](char* list, size_t size) { return ::listxattr(from.c_str(), list, size); });
+  for (const std::string_view name : Split(names, '\0')) {
+    if (name.empty()) continue;
+    const std::string value = fetch([&](char* bytes, size_t size) {
+      return ::getxattr(from.c_str(), name.data(), bytes, size);
+    });
+    ::fsetxattr(to, name.data(), value.data(), value.size(), 0);
+  }
 }
 
 }  // namespace
@@ -96,6 +117,7 @@ void FileReplacement::ApplyPermissions() {
   struct stat old {};
   if (options_.permissions || ::stat(target_.c_str(), &old) != 0) return;
   std::ignore = ::fchown(descriptor_, old.st_uid, old.st_gid);
+  if (options_.durability == Durability::kUserFile) CopyExtendedAttributes(target_, descriptor_);
   ::fchmod(descriptor_, (old.st_mode & 0777) | S_IWUSR);
 }
 

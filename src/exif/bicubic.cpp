@@ -9,18 +9,23 @@
 namespace velarion {
 namespace {
 
-// The four bytes of a pixel, worked on at once.
+// Red, green and blue, worked on at once. Each keeps the weight that it has in a QRgb, which
+// spares the shifts.
 using Pixel = float __attribute__((vector_size(16)));
-using Integers = int32_t __attribute__((vector_size(16)));
+using Channels = int32_t __attribute__((vector_size(16)));
+
+constexpr Channels kMasks = {0xFF0000, 0xFF00, 0xFF, 0};
+constexpr Pixel kHalves = {0x8000, 0x80, 0.5, 0};
 
 Pixel Unpack(QRgb rgb) {
-  return __builtin_convertvector((Integers{qRed(rgb), qGreen(rgb), qBlue(rgb), 0}), Pixel);
+  return __builtin_convertvector(kMasks & static_cast<int32_t>(rgb), Pixel);
 }
 
 QRgb Pack(Pixel pixel) {
-  const Integers rounded = __builtin_convertvector(pixel + 0.5F, Integers);
-  const auto channel = [&](int i) { return std::clamp(rounded[i], 0, 255); };
-  return qRgb(channel(0), channel(1), channel(2));
+  Channels channels = __builtin_convertvector(pixel + kHalves, Channels);
+  channels = channels < 0 ? 0 : channels;
+  channels = (channels > kMasks ? kMasks : channels) & kMasks;
+  return 0xFF000000 | channels[0] | channels[1] | channels[2];
 }
 
 double CatmullRom(double distance) {
@@ -71,7 +76,7 @@ class NarrowedRows {
  private:
   void Narrow(int y, std::vector<Pixel>& row) {
     const auto* line = reinterpret_cast<const QRgb*>(source_.constScanLine(y));
-    std::transform(line, line + unpacked_.size(), unpacked_.begin(), Unpack);
+    for (Pixel& pixel : unpacked_) pixel = Unpack(*line++);
     std::ranges::transform(columns_, row.begin(), [&](const Window& window) {
       const Pixel* pixel = &unpacked_[window.first];
       Pixel sum = {};
@@ -106,7 +111,8 @@ QImage ResampleBicubically(const QImage& source, PixelSize size) {
       const Pixel* pixel = rows.Row(source_y++).data();
       for (Pixel& sum : sums) sum += *pixel++ * weight;
     }
-    std::ranges::transform(sums, reinterpret_cast<QRgb*>(target.scanLine(y)), Pack);
+    auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (const Pixel& sum : sums) *line++ = Pack(sum);
   }
   return target;
 }

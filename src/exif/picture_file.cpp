@@ -4,8 +4,8 @@
 #include <QImageReader>
 
 #include "base/files.h"
-#include "exif/jpeg_head.h"
 #include "exif/photo_error.h"
+#include "exif/turbo_jpeg.h"
 
 namespace velarion {
 namespace {
@@ -30,8 +30,8 @@ struct MemoryReader {
 
 PictureFile::PictureFile(const std::filesystem::path& file) : bytes_(ReadFile(file)) {
   const JpegHead head = ParseJpegHead(bytes_);
-  is_jpeg_ = head.state == JpegHead::State::kComplete;
-  if (is_jpeg_) {
+  if (head.state == JpegHead::State::kComplete) {
+    frame_ = head.frame;
     stored_size_ = head.frame->size;
     orientation_ = Orientation::Of(head);
   } else {
@@ -43,17 +43,27 @@ PictureFile::PictureFile(const std::filesystem::path& file) : bytes_(ReadFile(fi
 }
 
 QImage PictureFile::Decode(PixelSize needed) const {
-  MemoryReader memory(bytes_);
-  for (int shrink = is_jpeg_ ? 8 : 1; shrink > 1; shrink /= 2) {
-    const PixelSize shrunk = {stored_size_.width / shrink, stored_size_.height / shrink};
-    if (needed.FitsInto(orientation_.Apply(shrunk))) {
-      memory.reader.setScaledSize({shrunk.width, shrunk.height});
-      break;
-    }
-  }
-  QImage picture = memory.reader.read();
+  const int shrink = frame_ ? ShrinkFor(needed) : 1;
+  QImage picture = frame_ ? DecodeIntactJpeg(bytes_, *frame_, shrink) : QImage();
+  if (picture.isNull()) picture = DecodeWithQt(shrink);
   if (picture.isNull()) FailAsUndecodable();
   return orientation_.Apply(std::move(picture));
+}
+
+int PictureFile::ShrinkFor(PixelSize needed) const {
+  const PixelSize size = upright_size();
+  int shrink = 8;
+  while (shrink > 1 && !needed.FitsInto({size.width / shrink, size.height / shrink})) shrink /= 2;
+  return shrink;
+}
+
+// Qt knows CMYK and the other formats, and shows what is left of a damaged JPEG.
+QImage PictureFile::DecodeWithQt(int shrink) const {
+  MemoryReader memory(bytes_);
+  if (shrink > 1) {
+    memory.reader.setScaledSize({stored_size_.width / shrink, stored_size_.height / shrink});
+  }
+  return memory.reader.read();
 }
 
 void RefuseOversizedPicture(PixelSize size) {

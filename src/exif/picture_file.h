@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/pixel_size.h"
+#include "exif/jpeg_head.h"
 #include "exif/orientation.h"
 
 namespace velarion {
@@ -20,10 +22,13 @@ class PictureFile {
   QImage Decode(PixelSize needed) const;
 
  private:
+  int ShrinkFor(PixelSize needed) const;
+  QImage DecodeWithQt(int shrink) const;
+
   std::string bytes_;
   PixelSize stored_size_;
   Orientation orientation_;
-  bool is_jpeg_ = false;
+  std::optional<JpegFrame> frame_;  // of a JPEG
 };
 
 // Throws PhotoError for a size beyond every camera's: a small file can claim gigabytes.

@@ -6,8 +6,8 @@
 #include "exif/jpeg_editor.h"
 #include "exif/photo_error.h"
 #include "exif/picture_file.h"
-#include "exif/picture_turn.h"
 #include "exif/tags.h"
+#include "exif/turbo_jpeg.h"
 
 namespace velarion {
 namespace {
@@ -73,6 +73,7 @@ std::string RotatedJpeg(std::string_view jpeg) {
   std::optional<std::string> picture = TurnLosslessly(jpeg, frame, turn);
   if (!picture) {
     picture = TurnByEncoding(jpeg, frame, turn);
+    if (!picture) throw PhotoError("The picture is damaged");
     TakeColourTransform(editor, *picture);
   }
   editor.ReplacePicture(*picture);

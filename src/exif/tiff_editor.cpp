@@ -97,9 +97,10 @@ void TiffEditor::Survey(const TiffView& tiff, const TiffDirectory& directory) {
 std::optional<TiffDirectory> TiffEditor::SurveySubDirectory(const TiffView& tiff,
                                                             const TiffDirectory& parent,
                                                             uint16_t tag) {
-  const auto pointers = std::ranges::count(parent.entries, tag, &TiffEntry::tag);
-  if (pointers > 1) FailAsDamaged();
-  if (pointers == 0 || tiff.Number(parent, tag) == 0U) return std::nullopt;
+  if (std::ranges::count(parent.entries, tag, &TiffEntry::tag) > 1) FailAsDamaged();
+  // Programs that strip a directory often leave its pointer behind, empty or zero.
+  const TiffEntry* pointer = parent.Find(tag);
+  if (pointer == nullptr || pointer->count == 0 || pointer->field == 0) return std::nullopt;
   TiffDirectory directory = Intact(tiff.SubDirectory(parent, tag));
   Survey(tiff, directory);
   return directory;

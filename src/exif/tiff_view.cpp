@@ -36,8 +36,10 @@ std::optional<TiffDirectory> TiffView::DirectoryAt(uint32_t offset) const {
     if (!entry) return std::nullopt;
     directory.entries.push_back(*entry);
   }
-  // Some writers end the block right behind the last entry.
-  directory.next = Unsigned(position, 4).value_or(0);
+  // Some writers end the block right behind the last entry: what is missing counts as zeros.
+  std::string next(block_.substr(position, 4));
+  next.resize(4);
+  directory.next = DecodeUnsigned(next, order_);
   return directory;
 }
 

@@ -1,16 +1,15 @@
-#include "exif/picture_turn.h"
+#include "exif/turbo_jpeg.h"
 
 #include <turbojpeg.h>
 
-#include <QImage>
+#include <bit>
 #include <new>
-
-#include "exif/photo_error.h"
 
 namespace velarion {
 namespace {
 
 constexpr int kQuality = 96;
+constexpr TJPF kRgb32 = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
 
 // One TurboJPEG instance, with the JPEG that it makes.
 class Codec {
@@ -48,7 +47,25 @@ int OperationFor(Orientation turn) {
   return kOperations[turn.transpose][turn.mirror_left_right][turn.mirror_top_bottom];
 }
 
+// `format` need only have pixels as wide as those of `pixel_format`. Null after a failure.
+QImage Decode(std::string_view jpeg, PixelSize size, TJPF pixel_format, QImage::Format format) {
+  QImage picture(size.width, size.height, format);
+  if (picture.isNull()) throw std::bad_alloc();
+  const Codec codec;
+  const int status =
+      tjDecompress2(codec.handle, BytesOf(jpeg), jpeg.size(), picture.bits(), size.width,
+                    static_cast<int>(picture.bytesPerLine()), size.height, pixel_format,
+                    TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS);
+  return codec.Succeeded(status) ? picture : QImage();
+}
+
 }  // namespace
+
+QImage DecodeIntactJpeg(std::string_view jpeg, const JpegFrame& frame, int shrink) {
+  const auto shrunk = [&](int length) { return (length + shrink - 1) / shrink; };
+  return Decode(jpeg, {shrunk(frame.size.width), shrunk(frame.size.height)}, kRgb32,
+                QImage::Format_RGB32);
+}
 
 std::optional<std::string> TurnLosslessly(std::string_view jpeg, const JpegFrame& frame,
                                           Orientation turn) {
@@ -63,29 +80,20 @@ std::optional<std::string> TurnLosslessly(std::string_view jpeg, const JpegFrame
   return codec.Output();
 }
 
-std::string TurnByEncoding(std::string_view jpeg, const JpegFrame& frame, Orientation turn) {
-  // Qt only moves the pixels, so its format need only be as wide as they are.
+std::optional<std::string> TurnByEncoding(std::string_view jpeg, const JpegFrame& frame,
+                                          Orientation turn) {
   const bool grey = frame.components == 1;
-  const int pixel_format = grey ? TJPF_GRAY : frame.components == 4 ? TJPF_CMYK : TJPF_BGRX;
-  QImage picture(frame.size.width, frame.size.height,
-                 grey ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
-  if (picture.isNull()) throw std::bad_alloc();
+  const TJPF pixel_format = grey ? TJPF_GRAY : frame.components == 4 ? TJPF_CMYK : kRgb32;
+  const auto format = grey ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied;
+  const QImage picture = turn.Apply(Decode(jpeg, frame.size, pixel_format, format));
+  if (picture.isNull()) return std::nullopt;
 
   Codec codec;
-  const auto pitch = [&] { return static_cast<int>(picture.bytesPerLine()); };
-  if (!codec.Succeeded(tjDecompress2(codec.handle, BytesOf(jpeg), jpeg.size(), picture.bits(),
-                                     picture.width(), pitch(), picture.height(), pixel_format,
-                                     TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS))) {
-    throw PhotoError("The picture is damaged");
-  }
-
-  picture = turn.Apply(std::move(picture));
-  if (picture.isNull()) throw std::bad_alloc();
-  if (tjCompress2(codec.handle, picture.constBits(), picture.width(), pitch(), picture.height(),
-                  pixel_format, &codec.output, &codec.output_size, grey ? TJSAMP_GRAY : TJSAMP_444,
-                  kQuality, TJFLAG_ACCURATEDCT) != 0) {
-    throw PhotoError("The picture cannot be encoded");
-  }
+  const int status = tjCompress2(codec.handle, picture.constBits(), picture.width(),
+                                 static_cast<int>(picture.bytesPerLine()), picture.height(),
+                                 pixel_format, &codec.output, &codec.output_size,
+                                 grey ? TJSAMP_GRAY : TJSAMP_444, kQuality, TJFLAG_ACCURATEDCT);
+  if (!codec.Succeeded(status)) return std::nullopt;
   return codec.Output();
 }
 

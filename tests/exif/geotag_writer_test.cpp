@@ -1,0 +1,181 @@
+#include "exif/geotag_writer.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/files.h"
+#include "camera_photo.h"
+#include "exif/jpeg_head.h"
+#include "exif/photo_properties.h"
+#include "support/temp_folder.h"
+
+namespace velarion {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+const Geotag kGeotag = {{24.775342, 121.002244}, MakeDateTime({2015, 12, 11, 8, 5, 9})};
+const Geotag kSouthWest = {{-33.5, -70.25}, kGeotag.camera_time};
+constexpr auto kMatched = DraggedMark::kMatched;
+
+std::string Tagged(const std::string& jpeg, const Geotag& geotag = kSouthWest) {
+  return WithGeotag(jpeg, geotag, kMatched);
+}
+
+std::string WithoutExif(std::string jpeg) {
+  const std::string_view segment = ParseJpegHead(jpeg).Find(kExifSegment)->bytes;
+  return jpeg.erase(OffsetIn(jpeg, segment), segment.size());
+}
+
+TEST(GeotagWriter, SetsItsTagsAndChangesNothingElse) {
+  for (const bool big_endian : {false, true}) {
+    const TempFolder folder;
+    const std::string before = MakeCameraPhoto({.big_endian = big_endian});
+    const auto file = folder.Write("test.jpg", before);
+    Tags expected = JudgeTags(file);
+    ASSERT_EQ(expected["Canon:CanonFirmwareVersion"], "Firmware 1.0.3");
+    ASSERT_TRUE(expected.contains("IFD1:ThumbnailImage"));
+
+    ASSERT_FALSE(WriteBatchPhotoGeotag(file, kSouthWest));
+
+    expected.insert({{"GPS:GPSLatitudeRef", "S"},
+                     {"GPS:GPSLatitude", "33.5"},
+                     {"GPS:GPSLongitudeRef", "W"},
+                     {"GPS:GPSLongitude", "70.25"},
+                     {"IFD0:Exif_0x0320", "49"}});
+    for (const char* date : {"IFD0:ModifyDate", "ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate"}) {
+      expected[date] = "2015:12:11 08:05:09";
+    }
+    EXPECT_EQ(JudgeTags(file), expected);
+    EXPECT_EQ(WithoutExif(ReadFile(file)), WithoutExif(before));
+    EXPECT_TRUE(ReadPhotoExif(file).dragged);
+
+    const size_t size = ReadFile(file).size();
+    ASSERT_FALSE(WritePhotoGeotag(file, kGeotag, kMatched));
+    EXPECT_EQ(ReadFile(file).size(), size);
+    EXPECT_EQ(ReadPhotoExif(file).position(), (GeoPoint{24.775342, 121.002242}));
+    EXPECT_FALSE(ReadPhotoExif(file).dragged);
+  }
+}
+
+TEST(GeotagWriter, CreatesTheBlockBehindJfifWithTruncatedHundredths) {
+  const std::string plain = MakeJpeg();
+  const std::string jpeg = Tagged(plain, {.position = kGeotag.position});
+  EXPECT_EQ(WithoutExif(jpeg), plain);
+  EXPECT_TRUE(ParseJpegHead(jpeg).segments[1].Is(kExifSegment));
+
+  TiffBuilder tiff;
+  const auto rationals = [&](uint32_t degrees, uint32_t minutes, uint32_t hundredths) {
+    return tiff.U32(degrees) + tiff.U32(1) + tiff.U32(minutes) + tiff.U32(1) +
+           tiff.U32(hundredths) + tiff.U32(100);
+  };
+  EXPECT_THAT(jpeg, HasSubstr(rationals(24, 46, 3123)));
+  EXPECT_THAT(jpeg, HasSubstr(rationals(121, 0, 807)));
+  EXPECT_THAT(jpeg, HasSubstr(tiff.U16(4) + tiff.U16(1) + tiff.U16(2) + tiff.U32(1) + "N\0\0\0"s));
+  EXPECT_FALSE(ParsePhotoExif(jpeg).date_time_original);
+}
+
+TEST(GeotagWriter, NeverOverwritesBytesThatAnotherTagShares) {
+  const std::string jpeg = Tagged(JpegWithEntries([](TiffBuilder& tiff) {
+    const auto description = tiff.Text(270, "2001:01:01 01:01:01");
+    const auto zeros = tiff.Rationals(2, {0, 1, 0, 1, 0, 1});
+    return std::vector{description,
+                       {306, 2, 20, description.field},
+                       tiff.Long(34853, tiff.AddDirectory({zeros, {4, 5, 3, zeros.field}}))};
+  }));
+  const TempFolder folder;
+  EXPECT_EQ(JudgeTags(folder.Write("a.jpg", jpeg))["IFD0:ImageDescription"], "2001:01:01 01:01:01");
+  EXPECT_EQ(ParsePhotoExif(jpeg).position(), kSouthWest.position);
+  EXPECT_EQ(Tagged(jpeg), jpeg);
+}
+
+TEST(GeotagWriter, ReplacesThePointerToAStrippedDirectory) {
+  for (const uint32_t count : {0, 1}) {
+    const std::string jpeg = JpegWithEntries([&](TiffBuilder& tiff) {
+      return std::vector<TiffBuilder::Entry>{{34853, 4, count, tiff.U32(count == 0 ? 999 : 0)}};
+    });
+    EXPECT_EQ(ParsePhotoExif(Tagged(jpeg)).position(), kSouthWest.position);
+  }
+}
+
+TEST(GeotagWriter, LeavesNoOldPositionInASecondBlock) {
+  const std::string photo = MakeJpeg({.position = GeoPoint{1, 2}});
+  const std::string jpeg =
+      Tagged(WithSegments(photo, ParseJpegHead(photo).Find(kExifSegment)->bytes));
+  EXPECT_EQ(ParsePhotoExif(jpeg).position(), kSouthWest.position);
+  EXPECT_EQ(ParsePhotoExif(WithoutExif(jpeg)).position(), kSouthWest.position);
+}
+
+TEST(GeotagWriter, AttachedPicturesStayReachable) {
+  const std::string preview = MakeJpeg({.size = {16, 16}});
+  const auto with_preview_at = [&](size_t offset) {
+    return JpegWithEntries([&](TiffBuilder& tiff) {
+      const uint32_t note = tiff.Add("OLYMP\0\1\0"s);
+      tiff.AddDirectory({tiff.Long(0x88, offset), tiff.Long(0x89, preview.size())});
+      const uint32_t exif =
+          tiff.AddDirectory({{37500, 7, tiff.next_offset() - note, tiff.U32(note)}});
+      return std::vector{tiff.Text(271, "OLYMPUS"), tiff.Long(34665, exif)};
+    });
+  };
+  constexpr size_t kTiffOffset = 12;
+  const std::pair<std::string, std::string> cases[] = {
+      {"PreviewImage", with_preview_at(with_preview_at(0).size() - kTiffOffset) + preview},
+      {"MPImage2", WithSecondPicture(MakeCameraPhoto(), preview)}};
+
+  const TempFolder folder;
+  for (const auto& [tag, jpeg] : cases) {
+    ASSERT_EQ(JudgeBinary(folder.Write("a.jpg", jpeg), tag), preview) << tag;
+    EXPECT_EQ(JudgeBinary(folder.Write("a.jpg", Tagged(jpeg)), tag), preview) << tag;
+  }
+}
+
+TEST(GeotagWriter, RefusesWhatItCannotTagSafely) {
+  const auto with_entry = [](uint16_t tag, uint16_t type, uint32_t count, uint32_t field) {
+    return JpegWithEntries([&](TiffBuilder& tiff) {
+      return std::vector<TiffBuilder::Entry>{{tag, type, count, tiff.U32(field)}};
+    });
+  };
+  TiffBuilder circle;
+  const std::string photo = MakeJpeg({.orientation = 1});
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Not a JPEG"},
+      {"\x89PNG\r\n", "Not a JPEG"},
+      {photo.substr(0, 20), "Incomplete"},
+      {photo.substr(0, photo.size() - 10), "Incomplete"},
+      {std::string(photo).replace(12, 2, "XX"), "Damaged"},
+      {with_entry(34665, 4, 1, 0xFFFFFFF0), "Damaged"},
+      {with_entry(270, 2, 100, 20), "Damaged"},
+      {with_entry(282, 5, 0x20000001, 8), "Damaged"},
+      {WithSegments(MakeJpeg(), circle.ExifSegment(circle.AddDirectory({}, 8))), "Damaged"},
+      {MakeJpeg({.make = std::string(65'400, 'x')}), "No room"},
+  };
+  const TempFolder folder;
+  for (const auto& [bytes, cause] : cases) {
+    const auto file = folder.Write("a.jpg", bytes);
+    const auto failure = WritePhotoGeotag(file, kGeotag, kMatched);
+    ASSERT_TRUE(failure) << cause;
+    EXPECT_EQ(failure->file, file);
+    EXPECT_THAT(failure->cause, HasSubstr(cause));
+    EXPECT_EQ(ReadFile(file), bytes);
+  }
+  EXPECT_TRUE(WritePhotoGeotag(folder.Write("a.jpg", photo), {{NAN, 0}}, kMatched));
+}
+
+TEST(GeotagWriter, TagsTheCopiesThatExistWithoutAMark) {
+  const TempFolder folder;
+  const PhotoCopySet copies = PhotoCopySet::Named(folder.path(), "a.jpg");
+  folder.Write(copies.pda, MakeJpeg());
+  EXPECT_FALSE(WriteCopiesGeotag(copies, kSouthWest));
+  Tags tags = JudgeTags(copies.pda);
+  EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"], "2015:12:11 08:05:09");
+  EXPECT_FALSE(tags.contains("IFD0:Exif_0x0320"));
+
+  folder.Write(copies.reduced, "damaged");
+  EXPECT_EQ(WriteCopiesGeotag(copies, {{1, 2}})->file, copies.reduced);
+  EXPECT_EQ(ReadPhotoExif(copies.pda).position(), (GeoPoint{1, 2}));
+}
+
+}  // namespace
+}  // namespace velarion

@@ -1,0 +1,63 @@
+// Any bytes are either refused or tagged: then the tags read back, the picture and the other tags
+// are the same, and a second save adds nothing.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "exif/geotag_writer.h"
+#include "exif/jpeg_head.h"
+#include "exif/photo_error.h"
+#include "exif/photo_properties.h"
+#include "exif/tags.h"
+
+namespace velarion {
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+std::string_view FromFirstScan(std::string_view jpeg) {
+  return jpeg.substr(ParseJpegHead(jpeg).scan_offset);
+}
+
+void CheckOtherPrimaryTags(const TiffView& before, const TiffView& after) {
+  constexpr uint16_t kWritten[] = {tag::kDateTime, tag::kDraggedMark, tag::kExifOffset,
+                                   tag::kGpsInfo};
+  const TiffDirectory old_tags = *before.PrimaryDirectory();
+  const TiffDirectory new_tags = *after.PrimaryDirectory();
+  for (const TiffEntry& entry : old_tags.entries) {
+    // A value that overlaps the header's offset cannot stay the same.
+    if (std::ranges::count(kWritten, entry.tag) > 0 || entry.value_offset() < 8) continue;
+    if (old_tags.Find(entry.tag) != &entry) continue;
+    Check(before.Bytes(old_tags, entry.tag) == after.Bytes(new_tags, entry.tag));
+  }
+}
+
+void TagAndRead(std::string_view jpeg) {
+  const Geotag geotag = {{-33.5, 70.25}, MakeDateTime({2015, 6, 1, 8, 30, 5})};
+  std::string tagged;
+  try {
+    tagged = WithGeotag(jpeg, geotag, DraggedMark::kSetByHand);
+  } catch (const PhotoError&) {
+    return;
+  }
+
+  const PhotoProperties photo = ParsePhotoExif(tagged);
+  Check(photo.position() == geotag.position && photo.capture_time == geotag.camera_time);
+  Check(photo.dragged && photo.size == ParsePhotoExif(jpeg).size);
+  Check(FromFirstScan(tagged) == FromFirstScan(jpeg));
+  if (const auto before = ParseJpegHead(jpeg).Exif()) {
+    CheckOtherPrimaryTags(*before, *ParseJpegHead(tagged).Exif());
+  }
+  Check(WithGeotag(tagged, geotag, DraggedMark::kSetByHand) == tagged);
+}
+
+}  // namespace
+}  // namespace velarion
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  velarion::TagAndRead({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
