@@ -15,7 +15,15 @@ class FakeTripView final : public TripView {
   void ShowPage(MainPage shown) override { page = shown; }
   void ShowMap(const std::filesystem::path& file) override { maps.push_back(file); }
   void ShowWaitDialog() override { ++waits; }
+  std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> rows) override {
+    offered_tracks.assign(rows.begin(), rows.end());
+    return ticked_tracks;
+  }
+  void ShowInStatusBar(std::string_view text) override { status_bar = text; }
 
+  std::vector<size_t> ticked_tracks = {0};
+  std::vector<HistoryRecord> offered_tracks;
+  std::string status_bar;
   MainPage page = MainPage::kMap;
   std::vector<std::filesystem::path> maps;
   int waits = 0;

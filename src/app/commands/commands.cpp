@@ -3,6 +3,7 @@
 namespace velarion {
 
 void AddCommands(MainWindow& window) {
+  AddTrackCommands(window);
   AddLanguageCommands(window);
   AddLinkCommands(window);
   AddEchoCommands(window);

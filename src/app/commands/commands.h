@@ -8,6 +8,8 @@ class MainWindow;
 // topic has a file of its own in this folder.
 void AddCommands(MainWindow& window);
 
+void AddTrackCommands(MainWindow& window);
+
 void AddLanguageCommands(MainWindow& window);
 
 void AddLinkCommands(MainWindow& window);

@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "app/dialogs/track_chooser.h"
 #include "app/dialogs/wait_box.h"
 #include "app/main_window/main_window.h"
 #include "app/web/web_view.h"
@@ -17,6 +18,10 @@ void WindowView::ShowMap(const std::filesystem::path& page) { window_->map().Sho
 void WindowView::ShowWaitDialog() {
   Refresh();
   RunWaitBox(window_->context(), window_->progress_bar());
+}
+
+std::vector<size_t> WindowView::ChooseTracks(std::span<const HistoryRecord> rows) {
+  return RunTrackChooser(rows, window_->context().workspace.language, window_);
 }
 
 void WindowView::ShowInStatusBar(std::string_view text) {

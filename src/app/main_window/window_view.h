@@ -17,6 +17,7 @@ class WindowView final : public TripView {
   void ShowPage(MainPage page) override;
   void ShowMap(const std::filesystem::path& page) override;
   void ShowWaitDialog() override;
+  std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> rows) override;
   void ShowInStatusBar(std::string_view text) override;
   PixelSize ScreenSize() const override;
   PixelSize MapSize() const override;

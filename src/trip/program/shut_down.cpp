@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "trip/photos/camera_clock.h"
+#include "trip/tracks/history_commands.h"
 
 namespace velarion {
 namespace {
@@ -28,7 +29,7 @@ void DeleteTemporaryFiles(Workspace& workspace) {
 }  // namespace
 
 void ShutDown(Workspace& workspace) {
-  for (const auto step : {SaveSettings, SaveTimeOffset, DeleteTemporaryFiles}) {
+  for (const auto step : {SaveSettings, SaveTimeOffset, SaveHistoryFile, DeleteTemporaryFiles}) {
     try {
       step(workspace);
     } catch (const Error& error) {

@@ -2,6 +2,7 @@
 
 #include "trip/photos/camera_clock.h"
 #include "trip/program/language_choice.h"
+#include "trip/tracks/history_commands.h"
 
 namespace velarion {
 
@@ -9,6 +10,7 @@ void RestoreLastRun(Workspace& workspace) {
   workspace.first_run = FirstRun::Read(workspace.settings);
   ApplyStoredLanguage(workspace);
   LoadLastTimeOffset(workspace);
+  LoadHistoryFile(workspace);
 }
 
 void StartUp(Workspace& workspace, bool service_reachable) {

@@ -107,6 +107,11 @@ void OpenHistoryPage(Workspace& workspace, size_t row) {
   for (const fs::path& page : ExistingPages(workspace, row)) workspace.launcher.OpenFile(page);
 }
 
+void CommentHistoryRow(Workspace& workspace, size_t row, std::string_view comment) {
+  workspace.history.SetComment(row, comment);
+  SaveHistoryFile(workspace);
+}
+
 void DeleteHistoryRow(Workspace& workspace, size_t row) {
   const Language& language = workspace.language;
   if (!workspace.prompts.AskYesNo(
@@ -118,6 +123,7 @@ void DeleteHistoryRow(Workspace& workspace, size_t row) {
   if (const std::optional<fs::path> file = StoredFile(workspace, row)) RemoveFile(*file);
   for (const fs::path& page : ExistingPages(workspace, row)) RemoveFile(page);
   workspace.history.Remove(row);
+  SaveHistoryFile(workspace);
 }
 
 void SaveHistoryTrackCopy(Workspace& workspace, size_t row) {

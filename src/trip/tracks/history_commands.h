@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 #include "trip/workspace.h"
 
@@ -26,7 +27,8 @@ void RecordTrackPage(Workspace& workspace, const std::filesystem::path& page);
 void OpenHistoryTrack(Workspace& workspace, size_t row);
 void OpenHistoryPage(Workspace& workspace, size_t row);
 
-// Asks, and then deletes the row with its stored file and its pages.
+// Both save the history. The second asks, and then deletes the row with its stored file and pages.
+void CommentHistoryRow(Workspace& workspace, size_t row, std::string_view comment);
 void DeleteHistoryRow(Workspace& workspace, size_t row);
 
 void SaveHistoryTrackCopy(Workspace& workspace, size_t row);
