@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <utility>
 
@@ -41,8 +42,9 @@ void Application::Start(const std::filesystem::path& track_file) {
 
 void Application::RunUntilClosed() {
   QApplication::setQuitOnLastWindowClosed(false);
-  window_->context().closed.Add([] { QApplication::exit(); });
-  if (window_->isVisible()) QApplication::exec();
+  QEventLoop loop;
+  window_->context().closed.Add([&loop] { loop.quit(); });
+  if (window_->isVisible()) loop.exec();
 }
 
 }  // namespace velarion

@@ -7,6 +7,7 @@
 #include "app/desktop/dialog_prompts.h"
 #include "app/look/theme.h"
 #include "app/web/web_engine.h"
+#include "trip/update/signature.h"
 
 int main(int argc, char** argv) {
   using namespace velarion;
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
   SystemClock clock;
   DesktopLauncher launcher;
   try {
-    Application application({.folders = Folders::OfUser(), .formats = RegionalFormats::OfSystem()},
+    Application application({.folders = Folders::OfUser(),
+                             .formats = RegionalFormats::OfSystem(),
+                             .update_key = BuiltInUpdateKey()},
                             {prompts, clock, launcher});
     const bool track_named = argc > 1 && *argv[1] != '\0';
     application.Start(track_named ? std::filesystem::absolute(argv[1]) : std::filesystem::path());

@@ -10,6 +10,7 @@ struct Waits {
   std::chrono::milliseconds first_run_step{1000};  // after the main window is shown
   std::chrono::milliseconds wait_box_tick{100};    // fifty of them fill the progress bar
   std::chrono::milliseconds wait_box_hold{2000};   // with the bar full
+  std::chrono::milliseconds update_notice{1000};   // before the updater takes over
 };
 
 }  // namespace velarion

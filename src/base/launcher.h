@@ -12,6 +12,9 @@ class Launcher {
 
   virtual void OpenAddress(std::string_view address) = 0;  // already percent-encoded
   virtual void OpenFile(const std::filesystem::path& file) = 0;
+
+  // Starts a program that outlives ours. False when it cannot be started.
+  [[nodiscard]] virtual bool StartProgram(const std::filesystem::path& program) = 0;
 };
 
 }  // namespace velarion

@@ -24,6 +24,7 @@ class ConsoleLauncher final : public Launcher {
  public:
   void OpenAddress(std::string_view address) override;
   void OpenFile(const std::filesystem::path& file) override { OpenAddress(file.native()); }
+  bool StartProgram(const std::filesystem::path& /*program*/) override { return false; }
 };
 
 }  // namespace velarion

@@ -30,6 +30,7 @@ struct Installation {
   Edition edition;
   Folders folders;
   RegionalFormats formats;
+  std::string update_key;  // see trip/update/signature.h
 };
 
 // The outside world. All of it outlives the workspace.

@@ -42,8 +42,13 @@ class FakeLauncher final : public Launcher {
  public:
   void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
   void OpenFile(const std::filesystem::path& file) override { opened.push_back(file); }
+  bool StartProgram(const std::filesystem::path& program) override {
+    started.push_back(program);
+    return true;
+  }
 
   std::vector<std::string> opened;
+  std::vector<std::filesystem::path> started;
 };
 
 }  // namespace velarion

@@ -1,4 +1,4 @@
-"""The version page and update files: those in `downloadfiles` of the data folder, if any."""
+"""The version page and update files: those that the data folder holds under the same paths."""
 
 import flask
 
@@ -15,3 +15,8 @@ def download(name):
     if name == "version.html" and not (folder / name).is_file():
         return NO_UPDATE, {"Content-Type": "text/plain"}
     return flask.send_from_directory(folder, name)
+
+
+@blueprint.get("/uploadfile/<path:name>")
+def single_file(name):
+    return flask.send_from_directory(config.current().data / "uploadfile", name)

@@ -6,6 +6,7 @@ void AddCommands(MainWindow& window) {
   AddTrackCommands(window);
   AddLanguageCommands(window);
   AddLinkCommands(window);
+  AddUpdateCommands(window);
   AddEchoCommands(window);
   AddUploadCommands(window);
 }

@@ -18,4 +18,6 @@ void AddEchoCommands(MainWindow& window);
 
 void AddUploadCommands(MainWindow& window);
 
+void AddUpdateCommands(MainWindow& window);
+
 }  // namespace velarion

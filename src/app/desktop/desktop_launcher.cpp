@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_launcher.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 
 #include "app/qt_text.h"
@@ -13,6 +14,11 @@ void DesktopLauncher::OpenAddress(std::string_view address) {
 
 void DesktopLauncher::OpenFile(const std::filesystem::path& file) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file.native())));
+}
+
+bool DesktopLauncher::StartProgram(const std::filesystem::path& program) {
+  return QProcess::startDetached(ToQString(program.native()), {},
+                                 ToQString(program.parent_path().native()));
 }
 
 }  // namespace velarion

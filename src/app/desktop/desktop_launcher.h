@@ -8,6 +8,7 @@ class DesktopLauncher final : public Launcher {
  public:
   void OpenAddress(std::string_view address) override;
   void OpenFile(const std::filesystem::path& file) override;
+  bool StartProgram(const std::filesystem::path& program) override;
 };
 
 }  // namespace velarion

@@ -32,7 +32,11 @@ QByteArray IconShapes(std::string_view name) {
   const qsizetype symbol = sprite.indexOf("<symbol id=\"" + ToQString(name).toUtf8() + '"');
   if (symbol < 0) return {};
   const qsizetype begin = sprite.indexOf('>', symbol) + 1;
-  return sprite.mid(begin, sprite.indexOf("</symbol>", begin) - begin);
+  const QByteArray shapes = sprite.mid(begin, sprite.indexOf("</symbol>", begin) - begin);
+
+  // An icon's older name is kept as <use href="#newer-name" />.
+  if (!shapes.contains("<use ")) return shapes;
+  return IconShapes(QString(shapes).section('#', 1).section('"', 0, 0).toStdString());
 }
 
 QByteArray IconSvg(const QByteArray& shapes, QColor color) {
