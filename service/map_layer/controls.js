@@ -60,20 +60,45 @@ function mapTypeControl(map) {
   return bar;
 }
 
-// A small map of the surroundings, with a frame round what the large one shows.
-function addOverviewControl(map) {
-  const ZOOM_STEPS_OUT = 4;
-  const element = L.DomUtil.create("div", "map-overview");
-  map.controls[ControlPosition.RIGHT_BOTTOM].push(element);
+const OVERVIEW = { zoomStepsOut: 4, closestZoom: 5, neededFromZoom: 9, neededFromWidth: 500 };
 
-  const overview = L.map(element, { zoomControl: false, attributionControl: false });
-  const frame = L.rectangle(map.leaflet.getBounds(), { weight: 2 });
-  const follow = () => {
-    const zoom = Math.max(0, map.getZoom() - ZOOM_STEPS_OUT);
-    overview.setView(map.leaflet.getCenter(), zoom, { animate: false });
-    frame.setBounds(map.leaflet.getBounds());
-  };
-  follow();
-  overview.addLayer(baseLayers(MapTypeId.ROADMAP)).addLayer(frame);
-  map.addListener("idle", follow);
+// A small map that shows where the large one is looking. It appears by itself in a close view
+// that has no tiles, where the outlines alone would tell nothing.
+class Overview {
+  #map;
+  #element = L.DomUtil.create("div", "map-overview");
+  #leaflet;
+  #spot = L.circleMarker([0, 0], { radius: 5, color: "#fff", fillColor: "#dc3a34", fillOpacity: 1, weight: 2 });
+  #always = false;
+
+  constructor(map) {
+    this.#map = map;
+    this.#element.index = 1000; // after the page's own controls
+    map.controls[ControlPosition.RIGHT_BOTTOM].push(this.#element);
+    map.addListener("idle", () => this.update());
+    this.update();
+  }
+
+  showAlways() {
+    this.#always = true;
+    this.update();
+  }
+
+  update() {
+    const { leaflet, hasTiles } = this.#map;
+    const close = leaflet.getZoom() >= OVERVIEW.neededFromZoom;
+    const needed = close && !hasTiles && leaflet.getSize().x >= OVERVIEW.neededFromWidth;
+    this.#element.hidden = !needed && !this.#always;
+    if (this.#element.hidden) return;
+
+    this.#leaflet ??= L.map(this.#element, {
+      layers: [new OutlineLayer({ palette: DAYLIGHT }), this.#spot],
+      zoomControl: false,
+      attributionControl: false,
+      keyboard: false,
+    });
+    const zoom = Math.min(leaflet.getZoom() - OVERVIEW.zoomStepsOut, OVERVIEW.closestZoom);
+    this.#spot.setLatLng(leaflet.getCenter());
+    this.#leaflet.setView(leaflet.getCenter(), Math.max(zoom, 0), { animate: false });
+  }
 }

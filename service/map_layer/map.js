@@ -16,6 +16,8 @@ const FITTING = { padding: [30, 66], maxZoom: 17, animate: false };
 class MapView extends Observable {
   overlays = new Set(); // the markers, lines and info windows that are shown
   controls = {};
+  overview;
+  hasTiles = false; // those of a public server are coming in
 
   #element;
   #mapType;
@@ -69,6 +71,7 @@ class MapView extends Observable {
     for (const position of Object.values(ControlPosition)) {
       this.controls[position] = new ControlArea(frame, position);
     }
+    this.overview = new Overview(this);
     if (options.mapTypeControl ?? !options.disableDefaultUI) {
       this.controls[ControlPosition.TOP_LEFT].push(mapTypeControl(this));
     }
@@ -100,9 +103,18 @@ class MapView extends Observable {
     if (mapType === this.#mapType) return;
     this.#mapType = mapType;
     this.#base?.remove();
-    this.#base = baseLayers(mapType).addTo(this.leaflet);
+    const tiles = tileLayers(mapType);
+    this.#base = L.layerGroup([new OutlineLayer({ palette: PALETTES[mapType] }), ...tiles]);
+    this.#base.addTo(this.leaflet);
+    this.#noteTiles(tiles.length > 0);
+    tiles[0]?.on("tileload tileerror", ({ type }) => this.#noteTiles(type === "tileload"));
     this.leaflet.getContainer().style.background = PALETTES[mapType].sea;
     this.trigger("maptypeid_changed");
+  }
+
+  #noteTiles(arriving) {
+    this.hasTiles = arriving;
+    this.overview?.update();
   }
 
   getCenter() {

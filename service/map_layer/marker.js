@@ -24,6 +24,7 @@ class Marker extends Overlay {
     super(L.marker([0, 0], { autoPan: true, autoPanOnFocus: false }));
     Object.assign(this.picture, { draggable: false, alt: "", title: options.title ?? "" });
     this.layer.setIcon(L.divIcon({ html: this.picture, className: "map-marker", iconSize: [0, 0] }));
+    this.picture.addEventListener("load", () => this.setZIndex(this.#zIndex));
     this.layer.on("add", () => this.setDraggable(this.#draggable));
     this.layer.on("drag", () => this.#moveTo(fromLeaflet(this.layer.getLatLng())));
     this.layer.on("click dragstart drag dragend mouseover mouseout", ({ type }) =>
@@ -85,7 +86,9 @@ class Marker extends Overlay {
 
   setZIndex(zIndex) {
     this.#zIndex = zIndex;
-    this.layer.setZIndexOffset(Math.min(zIndex ?? 0, Marker.MAX_ZINDEX) * ROWS_PER_Z_INDEX);
+    const raised = Math.min(zIndex ?? 0, Marker.MAX_ZINDEX) * ROWS_PER_Z_INDEX;
+    // Of markers on one spot the taller stands behind, so that all can be seen.
+    this.layer.setZIndexOffset(raised - Math.round(this.heightAboveGround() / 16));
   }
 
   getDraggable() {
@@ -99,9 +102,10 @@ class Marker extends Overlay {
   }
 }
 
-// What an info window's frame and a marker below it need of the map's size.
-const INFO_WINDOW_MARGIN = L.point(70, 110);
+// What the map's controls, an info window's frame and the marker below it need of the map's size.
+const INFO_WINDOW_MARGIN = L.point(95, 135);
 const INFO_WINDOW_WIDTH = 480;
+const POPUP_OPTIONS = { autoClose: false, closeOnClick: false, autoPanPaddingTopLeft: [46, 46] };
 
 class InfoWindow extends Overlay {
   #content;
@@ -110,7 +114,7 @@ class InfoWindow extends Overlay {
   #anchorListeners = [];
 
   constructor({ content, maxWidth = INFO_WINDOW_WIDTH } = {}) {
-    super(L.popup({ autoClose: false, closeOnClick: false, autoPanPadding: [12, 12] }));
+    super(L.popup(POPUP_OPTIONS));
     this.#content = content;
     this.#maxWidth = maxWidth;
     this.layer.on("remove", () => this.#closed());

@@ -149,14 +149,12 @@ const OutlineLayer = L.GridLayer.extend({
   },
 });
 
-// Everything that lies under the overlays for one map type.
-function baseLayers(mapType) {
-  const tiles = TILES[mapType].map(({ name, attribution, maxZoom }) =>
+function tileLayers(mapType) {
+  return TILES[mapType].map(({ name, attribution, maxZoom }) =>
     L.tileLayer(`${SERVICE}maps/tiles/${name}/{z}/{x}/{y}`, {
       attribution,
       maxNativeZoom: maxZoom,
       maxZoom: Infinity,
     }),
   );
-  return L.layerGroup([new OutlineLayer({ palette: PALETTES[mapType] }), ...tiles]);
 }

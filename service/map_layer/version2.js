@@ -65,7 +65,7 @@ class GMapTypeControl {
 
 class GOverviewMapControl {
   addTo(map) {
-    addOverviewControl(map);
+    map.overview.showAlways();
   }
 }
 

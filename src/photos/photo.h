@@ -36,6 +36,7 @@ struct Photo {
 
   std::optional<int> pic_class;     // the marker icon
   std::optional<int> marker_index;  // its number on the map page that is shown
+  bool being_dragged = false;       // its marker on that page is loose, until the user confirms
 
   std::optional<PhotoCopySet> copies;  // only those made in this run
 };

@@ -48,6 +48,7 @@ void NumberMarkers(PhotoGrid& photos) {
   int next = 0;
   for (Photo& photo : photos) {
     photo.marker_index = photo.position ? std::optional(next++) : std::nullopt;
+    photo.being_dragged = false;
   }
 }
 

@@ -28,7 +28,8 @@ void SortPhotosByTime(std::span<Photo> photos);
 // so. A position of 0, 0 counts as none.
 void FillMissingPhotoPositions(PhotoGrid& photos);
 
-// Numbers the photos that have a position from 0, as the pages do; the others get no number.
+// Numbers the photos that have a position from 0, as the pages do; the others get no number. The
+// markers are new, so none is being dragged.
 void NumberMarkers(PhotoGrid& photos);
 
 }  // namespace velarion

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,13 @@ class TripView {
 
   // Sends the map browser to a page file.
   virtual void ShowMap(const std::filesystem::path& /*page*/) {}
+
+  // The MapPageBridge: the hidden elements of whichever page the map browser shows, by their ids.
+  // The calls take effect in their order. An element that the page lacks is passed over, and
+  // reads as empty.
+  virtual void SetBridgeValue(std::string_view /*id*/, int /*value*/) {}
+  virtual void ClickBridgeElement(std::string_view /*id*/) {}
+  virtual std::string ReadBridgeValue(std::string_view /*id*/) { return {}; }
 
   // Returns when the wait box has closed.
   virtual void ShowWaitDialog() {}

@@ -15,6 +15,7 @@
 #include "base/regional_formats.h"
 #include "base/settings_ini.h"
 #include "net/service_settings.h"
+#include "pages/personal_logo.h"
 #include "photos/camera_time_offset.h"
 #include "track/history.h"
 #include "trip/options.h"
@@ -65,6 +66,7 @@ struct Workspace : Installation, Surroundings {
   std::set<std::filesystem::path> unwritable_photo_folders;  // where it could not be saved
   std::optional<std::chrono::seconds> web_time_difference;   // web time minus the computer's clock
 
+  PersonalLogos personal_logos;
   History history;
   bool history_unreadable = false;  // its file must then not be written over
   Trip trip;

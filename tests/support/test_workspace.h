@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,13 @@ class FakeTripView final : public TripView {
     return ticked_tracks;
   }
   void ShowInStatusBar(std::string_view text) override { status_bar = text; }
+  void SetBridgeValue(std::string_view id, int value) override {
+    bridge_values[std::string(id)] = std::to_string(value);
+  }
+  void ClickBridgeElement(std::string_view id) override { bridge_clicks.emplace_back(id); }
+  std::string ReadBridgeValue(std::string_view id) override {
+    return bridge_values[std::string(id)];
+  }
 
   std::vector<size_t> ticked_tracks = {0};
   std::vector<HistoryRecord> offered_tracks;
@@ -27,6 +36,8 @@ class FakeTripView final : public TripView {
   MainPage page = MainPage::kMap;
   std::vector<std::filesystem::path> maps;
   int waits = 0;
+  std::map<std::string, std::string> bridge_values;
+  std::vector<std::string> bridge_clicks;
 };
 
 // A workspace in a temporary folder, among fakes. Its ProgramFolder is `folder`/"program".

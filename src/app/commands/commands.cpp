@@ -9,6 +9,7 @@ void AddCommands(MainWindow& window) {
   AddUpdateCommands(window);
   AddEchoCommands(window);
   AddUploadCommands(window);
+  AddMapCommands(window);
 }
 
 }  // namespace velarion

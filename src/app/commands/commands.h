@@ -20,4 +20,6 @@ void AddUploadCommands(MainWindow& window);
 
 void AddUpdateCommands(MainWindow& window);
 
+void AddMapCommands(MainWindow& window);
+
 }  // namespace velarion

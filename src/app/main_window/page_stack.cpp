@@ -11,6 +11,7 @@
 #include "app/main_window/chart_page.h"
 #include "app/main_window/comment_page.h"
 #include "app/main_window/history_page.h"
+#include "app/main_window/logo_page.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/time_page.h"
 #include "app/main_window/web_album_page.h"
@@ -65,7 +66,7 @@ PageStack::PageStack(MainWindow& window) : stack_(new QStackedWidget) {
   stack_->addWidget(new HistoryPage(context));
   stack_->addWidget(Scrolling(new CommentPage(context)));
   stack_->addWidget(Scrolling(new TimePage(context)));
-  stack_->addWidget(Scrolling(new QWidget));
+  stack_->addWidget(Scrolling(new LogoPage(context)));
   stack_->addWidget(Scrolling(new WebAlbumPage(context)));
   stack_->addWidget(Scrolling(new LanguagePage(context)));
   stack_->addWidget(Scrolling(new AboutPage(context)));

@@ -5,6 +5,7 @@
 #include "app/dialogs/track_chooser.h"
 #include "app/dialogs/wait_box.h"
 #include "app/main_window/main_window.h"
+#include "app/web/page_elements.h"
 #include "app/web/web_view.h"
 
 namespace velarion {
@@ -14,6 +15,16 @@ void WindowView::Refresh() { window_->context().Refresh(); }
 void WindowView::ShowPage(MainPage page) { window_->ShowPage(page); }
 
 void WindowView::ShowMap(const std::filesystem::path& page) { window_->map().ShowFile(page); }
+
+void WindowView::SetBridgeValue(std::string_view id, int value) {
+  SetElementValue(window_->map(), id, value);
+}
+
+void WindowView::ClickBridgeElement(std::string_view id) { ClickElement(window_->map(), id); }
+
+std::string WindowView::ReadBridgeValue(std::string_view id) {
+  return ReadElementValue(window_->map(), id);
+}
 
 void WindowView::ShowWaitDialog() {
   Refresh();

@@ -16,6 +16,9 @@ class WindowView final : public TripView {
   void Refresh() override;
   void ShowPage(MainPage page) override;
   void ShowMap(const std::filesystem::path& page) override;
+  void SetBridgeValue(std::string_view id, int value) override;
+  void ClickBridgeElement(std::string_view id) override;
+  std::string ReadBridgeValue(std::string_view id) override;
   void ShowWaitDialog() override;
   std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> rows) override;
   void ShowInStatusBar(std::string_view text) override;

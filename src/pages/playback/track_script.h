@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
-#include <string>
 
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
+#include "pages/personal_logo.h"
 #include "pages/photo_table.h"
 #include "pages/playback/replay_script.h"
 
@@ -17,11 +16,6 @@ namespace velarion {
 // at each of the `slides`, which come from MakeSlideTable.
 ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
                             const GeoBounds& bounds, const PhotoTable& slides);
-
-struct PersonalLogo {
-  std::filesystem::path picture;  // a logo whose file does not exist is left out
-  std::string link;               // without "http://"
-};
 
 struct TrackMapOptions {
   bool second_page = false;  // the full page of a pair

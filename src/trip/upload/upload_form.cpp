@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "exif/pictures.h"
+#include "trip/photos/photo_chooser.h"
 #include "upload/job/resume_records.h"
 
 namespace velarion {
@@ -37,8 +38,7 @@ void UploadForm::SetUp(ServiceLogin login, bool resume) {
 
 void UploadForm::ChooseThumbnail() {
   const std::optional<std::filesystem::path> file = workspace_.prompts.ChooseFile(
-      {.filter = "JPG/JPEG/JPE (JPEG files)|*.jpg;*.jpeg;*.jpe",
-       .start = workspace_.settings.ReadText("File", "LastPhotoPath")});
+      {.filter = kJpegFilter, .start = workspace_.settings.ReadText("File", "LastPhotoPath")});
   if (!file) return;
   entries.thumbnail.clear();
   ShowPicture(*file);

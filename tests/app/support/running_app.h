@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ struct AppSetup {
   bool first_run = false;
   bool professional = false;
   std::filesystem::path track_file;  // as on the command line
+  std::map<std::string, std::string> service_environment;
 };
 
 // The real main window against the real local service, with its waits shortened. Messages,

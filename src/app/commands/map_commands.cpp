@@ -1,0 +1,54 @@
+#include <QComboBox>
+
+#include "app/commands/commands.h"
+#include "app/dialogs/positioning_dialog.h"
+#include "app/main_window/icon_chooser.h"
+#include "app/main_window/main_window.h"
+#include "trip/map/map_bridge.h"
+
+namespace velarion {
+namespace {
+
+void AddVehicleChooser(MainWindow& window) {
+  WindowContext& context = window.context();
+  Workspace& workspace = context.workspace;
+  auto* chooser = new IconChooser(context,
+                                  {.set = IconSet::kVehicles,
+                                   .title = LangKey{"Play", "lang_80000", "Transportation"},
+                                   .confirm = LangKey{"Google_Maps", "lang_90231", "Yes"},
+                                   .cancel = LangKey{"Google_Maps", "lang_90232", "No"},
+                                   .group_name = "GroupBox24",
+                                   .scroll_box_name = "ScrollBox5",
+                                   .icon_prefix = "NN",
+                                   .confirm_name = "suiButton15",
+                                   .cancel_name = "suiButton16"},
+                                  [&workspace](int number) { SetVehicleIcon(workspace, number); });
+  context.Handle(context.actions.choose_vehicle, [&window, &workspace, chooser] {
+    const QWidget* bar = window.findChild<QWidget*>("Panel2");
+    if (!bar || !CanChooseVehicle(workspace.trip)) return;
+    chooser->Open(bar->mapTo(&window, QPoint(bar->width() - 60, bar->height() + 30)));
+  });
+}
+
+// No layout shows this list: the map has buttons of its own.
+void AddMapTypeList(WindowContext& context) {
+  QComboBox* list = context.controls.List("ComboBox6", {}, {"地圖", "衛星", "混合地圖", "地形"});
+  list->setParent(&context.window);
+  list->hide();
+  context.On(list, &QComboBox::currentIndexChanged, [&context, list] {
+    ShowMapType(context.workspace, static_cast<MapType>(list->currentIndex()));
+  });
+}
+
+}  // namespace
+
+void AddMapCommands(MainWindow& window) {
+  WindowContext& context = window.context();
+  AddVehicleChooser(window);
+  AddMapTypeList(context);
+  context.Handle(context.actions.position_photos, [&context] {
+    if (context.workspace.online) PositioningDialog::Show(context);
+  });
+}
+
+}  // namespace velarion
