@@ -17,5 +17,6 @@ struct BenchRun {
 };
 
 bool RunOpenJob(const BenchRun& run);
+bool RunTripJob(const BenchRun& run);
 
 }  // namespace velarion

@@ -29,6 +29,7 @@ struct Job {
 
 constexpr Job kJobs[] = {
     {"open", "TRACK", RunOpenJob},
+    {"trip", "TRACK PHOTO_DIR", RunTripJob},
 };
 
 bool Run(const Job& job, std::span<const std::string> arguments) {

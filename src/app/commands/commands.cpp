@@ -7,6 +7,7 @@ void AddCommands(MainWindow& window) {
   AddLanguageCommands(window);
   AddLinkCommands(window);
   AddUpdateCommands(window);
+  AddPageCommands(window);
   AddEchoCommands(window);
   AddUploadCommands(window);
   AddMapCommands(window);

@@ -13,6 +13,7 @@ void AddTrackCommands(MainWindow& window);
 void AddLanguageCommands(MainWindow& window);
 
 void AddLinkCommands(MainWindow& window);
+void AddPageCommands(MainWindow& window);
 
 void AddEchoCommands(MainWindow& window);
 

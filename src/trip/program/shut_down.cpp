@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "trip/pages/start_map.h"
 #include "trip/photos/camera_clock.h"
 #include "trip/tracks/history_commands.h"
 
@@ -22,7 +23,7 @@ void DeleteTemporaryFiles(Workspace& workspace) {
   if (trip.track) RemoveFile(trip.track->text_file);
   RemoveFile(trip.pages.small_page);
   RemoveFile(trip.pages.track_small_page);
-  RemoveFile(workspace.folders.program / "GMap_init.html");
+  RemoveFile(StartPagePath(workspace.folders));
   RemoveFile(workspace.folders.program / "comment.html");
 }
 

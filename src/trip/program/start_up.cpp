@@ -1,5 +1,6 @@
 #include "trip/program/start_up.h"
 
+#include "trip/pages/start_map.h"
 #include "trip/photos/camera_clock.h"
 #include "trip/program/language_choice.h"
 #include "trip/tracks/history_commands.h"
@@ -18,6 +19,7 @@ void StartUp(Workspace& workspace, bool service_reachable) {
     GoOffline(workspace);
     return;
   }
+  ShowStartMap(workspace);
 }
 
 void GoOffline(Workspace& workspace) {
