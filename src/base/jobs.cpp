@@ -1,11 +1,25 @@
 #include "base/jobs.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <thread>
 #include <vector>
 
 namespace velarion {
+namespace {
+
+// Each photo of a batch needs some megabytes. Left alone, the allocator hands them back to the
+// system after every photo, and fetching them again on all cores doubles the batch's time. These
+// are the limits at which its own tuning would end.
+void KeepFreedMemoryForReuse() {
+  constexpr int kLargestBlock = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestBlock);
+}
+
+}  // namespace
 
 int Progress::Percent() const {
   const size_t total = total_;
@@ -18,6 +32,7 @@ void InlineJobRunner::Execute(const std::function<void(Progress&)>& job) {
 }
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+  KeepFreedMemoryForReuse();
   std::atomic<size_t> next = 0;
   std::atomic_flag failed;
   std::exception_ptr failure;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bench/console.h"
 #include "trip/workspace.h"
 
-// The jobs of velarion-bench, one file each; main.cpp lists them. A job runs the same commands as
-// the window, and returns false when they did not do their work.
+// The jobs of velarion-bench, in files by topic; main.cpp lists them. A job runs the same commands
+// as the window, and returns false when they did not do their work.
 namespace velarion {
 
 struct BenchRun {
@@ -18,5 +20,10 @@ struct BenchRun {
 
 bool RunOpenJob(const BenchRun& run);
 bool RunTripJob(const BenchRun& run);
+bool RunCopiesJob(const BenchRun& run);
+bool RunPlaceJob(const BenchRun& run);
+
+// In name order. Throws Error when there is none.
+std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
 
 }  // namespace velarion

@@ -30,6 +30,8 @@ struct Job {
 constexpr Job kJobs[] = {
     {"open", "TRACK", RunOpenJob},
     {"trip", "TRACK PHOTO_DIR", RunTripJob},
+    {"copies", "PHOTO_DIR", RunCopiesJob},
+    {"place", "LAT LON PHOTO_DIR", RunPlaceJob},
 };
 
 bool Run(const Job& job, std::span<const std::string> arguments) {
