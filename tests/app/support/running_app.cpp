@@ -49,13 +49,12 @@ void Screenshot(QWidget& window, const std::string& name) {
 
 RunningApp::RunningApp(AppSetup setup)
     : folders{.program = folder / "program", .shipped = Folders::OfUser().shipped},
+      service(setup.service_environment),
       waits{.probe = 30s,
             .first_run_step = 0ms,
             .wait_box_tick = 0ms,
             .wait_box_hold = 0ms,
             .update_notice = 0ms},
-      service(setup.service_environment),
-      waits{.probe = 30s, .first_run_step = 0ms, .wait_box_tick = 0ms, .wait_box_hold = 0ms},
       setup_(std::move(setup)) {
   IniDocument settings(service.SettingsText() + setup_.settings);
   if (setup_.professional) settings.Set("Generate", "ChooseMode", "1");
