@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "logger/link_times.h"
+
 namespace velarion {
 
 // The fixed waits of the windows. Tests shorten them.
@@ -11,6 +13,7 @@ struct Waits {
   std::chrono::milliseconds wait_box_tick{100};    // fifty of them fill the progress bar
   std::chrono::milliseconds wait_box_hold{2000};   // with the bar full
   std::chrono::milliseconds update_notice{1000};   // before the updater takes over
+  LinkTimes logger_link;
 };
 
 }  // namespace velarion

@@ -6,20 +6,11 @@
 #include <string_view>
 
 #include "logger/download_file.h"
+#include "logger/link_times.h"
 #include "logger/logger_frame.h"
 #include "logger/serial_port.h"
 
 namespace velarion {
-
-// The pauses that the logger needs, and how long we wait for it.
-struct LinkTimes {
-  std::chrono::milliseconds tick{50};
-  std::chrono::milliseconds after_opening{1000};
-  std::chrono::milliseconds first_reply{3550};
-  std::chrono::milliseconds between_records{6000};
-  std::chrono::milliseconds after_download{100};  // before the rate goes back
-  std::chrono::milliseconds before_erasing{500};
-};
 
 struct LoggerStatus {
   int buffer_usage = 0;  // hundredths of a percent
@@ -38,6 +29,8 @@ struct LinkNews {
   bool erased = false;
   bool refused = false;  // this also ends the link
   std::optional<DownloadOutcome> download;
+
+  bool operator==(const LinkNews&) const = default;
 };
 
 // The dialogue with a serial logger. Nothing here waits: the owner calls Tick every
@@ -64,7 +57,6 @@ class LoggerLink {
 
   const std::optional<LoggerStatus>& status() const { return status_; }
   int downloaded_records() const { return downloaded_records_; }
-  const LinkTimes& times() const { return times_; }
 
  private:
   enum class State {

@@ -6,7 +6,7 @@ namespace velarion {
 
 Workspace::Workspace(Installation installation, Surroundings surroundings)
     : Installation(std::move(installation)),
-      Surroundings(surroundings),
+      Surroundings(std::move(surroundings)),
       settings(folders.settings_file(),
                [this](const FileError& error) { prompts.ShowError(error.what()); }),
       service(ServiceSettings::Read(settings)),

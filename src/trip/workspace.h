@@ -14,6 +14,8 @@
 #include "base/prompts.h"
 #include "base/regional_formats.h"
 #include "base/settings_ini.h"
+#include "logger/serial_port.h"
+#include "logger/volumes.h"
 #include "net/service_settings.h"
 #include "pages/personal_logo.h"
 #include "photos/camera_time_offset.h"
@@ -41,6 +43,8 @@ struct Surroundings {
   Clock& clock;
   Launcher& launcher;
   TripView& view;
+  SerialDevices serial_devices = ListSerialDevices;
+  Volumes volumes = ListRemovableVolumes;
 };
 
 // Everything that the commands work on. A command is a function that takes the workspace and its
@@ -67,6 +71,7 @@ struct Workspace : Installation, Surroundings {
   std::optional<std::chrono::seconds> web_time_difference;   // web time minus the computer's clock
 
   PersonalLogos personal_logos;
+  std::string logger_user_id;
   History history;
   bool history_unreadable = false;  // its file must then not be written over
   Trip trip;

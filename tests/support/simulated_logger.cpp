@@ -82,7 +82,8 @@ LinkTimes SimulatedLogger::TimesFor(LoggerFault fault) {
           .first_reply = fault == LoggerFault::kMute ? 300ms : 30s,
           .between_records = falls_silent ? 1500ms : 30s,
           .after_download = 1ms,
-          .before_erasing = 1ms};
+          .before_erasing = 1ms,
+          .before_automatic_download = 1ms};
 }
 
 void SimulatedLogger::Serve() {

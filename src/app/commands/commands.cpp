@@ -8,6 +8,7 @@ void AddCommands(MainWindow& window) {
   AddLinkCommands(window);
   AddUpdateCommands(window);
   AddPageCommands(window);
+  AddLoggerCommands(window);
   AddEchoCommands(window);
   AddUploadCommands(window);
   AddMapCommands(window);

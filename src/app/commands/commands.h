@@ -14,6 +14,7 @@ void AddLanguageCommands(MainWindow& window);
 
 void AddLinkCommands(MainWindow& window);
 void AddPageCommands(MainWindow& window);
+void AddLoggerCommands(MainWindow& window);
 
 void AddEchoCommands(MainWindow& window);
 

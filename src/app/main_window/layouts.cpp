@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "app/logger/logger_step.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/page_stack.h"
 #include "app/main_window/photo_step.h"
@@ -20,6 +21,7 @@ QWidget* StepColumn(WindowContext& context) {
   column->setFixedWidth(kStepColumnWidth);
   auto* steps = new QVBoxLayout(column);
   steps->setContentsMargins(kGap, kGap, kGap, 0);
+  if (!context.workspace.edition.hide_logger_box) steps->addWidget(new LoggerStep(context));
   steps->addWidget(new TrackStep(context));
   steps->addWidget(new PhotoStep(context), 1);
   steps->addWidget(new UploadStep(context));

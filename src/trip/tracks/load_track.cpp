@@ -4,12 +4,13 @@
 
 #include "base/file_replacement.h"
 #include "base/files.h"
-#include "base/text.h"
 #include "photos/time_zone_table.h"
 #include "track/geodesy.h"
 #include "track/statistics.h"
 #include "track/thinning.h"
 #include "track/track_text.h"
+#include "trip/logger/old_logs.h"
+#include "trip/tracks/track_messages.h"
 
 namespace velarion {
 namespace {
@@ -22,17 +23,6 @@ size_t TargetPoints(LoadingSpeed speed) {
 }
 
 fs::path PointCsvPath(const Folders& folders) { return folders.program / "parvelle.csv"; }
-
-void RefuseToOverwriteInput(const Workspace& workspace, const OpenTrack& track) {
-  for (const fs::path& output :
-       {track.text_file, track.upload_text_file, PointCsvPath(workspace.folders)}) {
-    if (!IsSameFile(track.file, output)) continue;
-    throw Error(ReplaceFirst(
-        workspace.language.LangText("Messages", "lang_10101",
-                                    "%s would be overwritten. Please rename the file or move it."),
-        "%s", track.file.native()));
-  }
-}
 
 // Only the photo layout thins a track that has no photos; the map-only layout shows none of it.
 TrackGrid OrdinaryRows(const Workspace& workspace, const DecodedTrack& decoded) {
@@ -69,6 +59,19 @@ void Decode(const Workspace& workspace, OpenTrack& track, Progress& progress) {
   SetRows(track, std::move(rows), workspace.formats);
 }
 
+OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
+  const std::string name = file.stem();
+  OpenTrack track = {.file = file,
+                     .text_file = workspace.folders.program / (name + ".txt"),
+                     .upload_text_file = workspace.folders.program / (name + "up.txt")};
+  for (const fs::path& output :
+       {track.text_file, track.upload_text_file, PointCsvPath(workspace.folders)}) {
+    RefuseToOverwriteInput(workspace, file, output);
+  }
+  workspace.jobs.Run([&](Progress& progress) { Decode(workspace, track, progress); });
+  return track;
+}
+
 std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& points) {
   const Options& options = workspace.options;
   if (!options.use_photo_time_zone || points.empty()) return {};
@@ -85,12 +88,8 @@ Thinning ChosenThinning(const Options& options) {
 }
 
 OpenTrack LoadTrack(Workspace& workspace, const fs::path& file) {
-  const std::string name = file.stem();
-  OpenTrack track = {.file = file,
-                     .text_file = workspace.folders.program / (name + ".txt"),
-                     .upload_text_file = workspace.folders.program / (name + "up.txt")};
-  RefuseToOverwriteInput(workspace, track);
-  workspace.jobs.Run([&](Progress& progress) { Decode(workspace, track, progress); });
+  OpenTrack track = workspace.edition.hide_logger_box ? LoadLoggerFile(workspace, file)
+                                                      : LoadOldLog(workspace, file);
   track.time_shift = TimeShift(workspace, track.points);
   return track;
 }

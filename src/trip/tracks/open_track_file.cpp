@@ -35,7 +35,8 @@ std::optional<fs::path> SettleFile(Workspace& workspace, const OpenTrackRequest&
 
   const std::optional<fs::path> source =
       request.file.empty() ? AskForTrackFile(workspace) : fs::absolute(request.file);
-  if (!source) return std::nullopt;
+  // The serial logger's logs were divided when they were downloaded, and are not imported.
+  if (!source || !workspace.edition.hide_logger_box) return source;
   return TakeTrackFile(workspace, *source, request.intake == TrackIntake::kImportAndChoose);
 }
 

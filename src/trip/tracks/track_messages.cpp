@@ -1,5 +1,8 @@
 #include "trip/tracks/track_messages.h"
 
+#include "base/files.h"
+#include "base/text.h"
+
 namespace velarion {
 
 void ReportUnreadableTrack(Workspace& workspace, std::string_view detail) {
@@ -22,6 +25,15 @@ void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure) {
     case BadTrackFile::Fault::kNoRecord:
       return ReportUnreadableTrack(workspace);
   }
+}
+
+void RefuseToOverwriteInput(const Workspace& workspace, const std::filesystem::path& input,
+                            const std::filesystem::path& output) {
+  if (!IsSameFile(input, output)) return;
+  throw Error(ReplaceFirst(
+      workspace.language.LangText("Messages", "lang_10101",
+                                  "%s would be overwritten. Please rename the file or move it."),
+      "%s", input.native()));
 }
 
 }  // namespace velarion

@@ -12,4 +12,8 @@ void ReportUnreadableTrack(Workspace& workspace, std::string_view detail = {});
 
 void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure);
 
+// Throws an Error when `output` is the very file that it would be made from.
+void RefuseToOverwriteInput(const Workspace& workspace, const std::filesystem::path& input,
+                            const std::filesystem::path& output);
+
 }  // namespace velarion

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QTimer>
+
+#include "app/main_window/window_context.h"
+#include "trip/logger/serial_logger.h"
+
+class QComboBox;
+class QProgressBar;
+
+namespace velarion {
+
+// The first step in the edition for the serial logger: its port, its status, download and erase.
+class LoggerStep : public QGroupBox {
+ public:
+  explicit LoggerStep(WindowContext& context);
+
+ private:
+  QComboBox* PortList();
+  void AddHiddenCommands();
+  void Tick();
+  void ShowControls();
+  void ShowReadings();
+
+  WindowContext& context_;
+  SerialLogger logger_;
+  QTimer ticks_;
+
+  QAction* link_;
+  QAction* erase_only_;
+  QAction* download_;
+  QComboBox* port_;
+  QLabel* buffer_usage_;
+  QLabel* records_;
+  QLabel* acknowledge_;
+  QProgressBar* progress_;
+};
+
+}  // namespace velarion

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "trip/workspace.h"
+
+// The serial logger's 19-byte logs. What is made of one is written beside it.
+namespace velarion {
+
+enum class NmeaSideFile { kNo, kYes };
+
+// Converts the log into its text track file, and on request into "<name>_NMEA.txt" as well. Throws
+// BadTrackFile when it is no such log or has no point, and Error for a file.
+OpenTrack LoadOldLog(Workspace& workspace, const std::filesystem::path& log,
+                     NmeaSideFile side_file = NmeaSideFile::kNo);
+
+// The hidden conversion tool: has the user choose a log, and writes its NMEA text as "<name>.txt".
+void ConvertOldLogFile(Workspace& workspace);
+
+}  // namespace velarion

@@ -1,0 +1,60 @@
+#include "trip/logger/old_logs.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/old_log_builder.h"
+#include "support/test_workspace.h"
+#include "trip/tracks/open_track_file.h"
+
+namespace velarion {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+
+const DateTime kStart = *MakeDateTime({2010, 5, 1, 8});
+
+TEST(OldLogs, OpenInTheSerialEditionWithTheirTextBesideThem) {
+  TestWorkspace test({.hide_logger_box = false});
+  const auto log = test.folder.Write("logs/walk.dat", OldLogWalk(kStart, 40));
+  ASSERT_TRUE(OpenTrackFile(test.workspace, {.file = log}));
+  EXPECT_EQ(test.workspace.trip.track->points.size(), 40);
+
+  LoadOldLog(test.workspace, log, NmeaSideFile::kYes);
+  EXPECT_THAT(FolderContents(test.folder / "logs"),
+              ElementsAre(Key("walk.dat"), Key("walk.txt"), Key("walk_NMEA.txt")));
+}
+
+TEST(OldLogs, ABadLogGivesOneMessageAndLeavesItsFolderAlone) {
+  TestWorkspace test({.hide_logger_box = false});
+  const auto open = [&](const char* name, const std::string& bytes) {
+    return OpenTrackFile(test.workspace,
+                         {.file = test.folder.Write(test.folder / "logs" / name, bytes)});
+  };
+  EXPECT_FALSE(open("a.dat", OldLogBytes({.utc = kStart, .bit15 = false})));
+  EXPECT_FALSE(open("b.dat", "too short"));
+  EXPECT_THROW(open("c.txt", OldLogWalk(kStart, 2)), Error);
+
+  EXPECT_THAT(test.prompts.messages,
+              ElementsAre(HasSubstr("Wrong log file"), HasSubstr("No log data")));
+  EXPECT_THAT(
+      FolderContents(test.folder / "logs"),
+      ElementsAre(Key("a.dat"), Key("b.dat"), testing::Pair("c.txt", OldLogWalk(kStart, 2))));
+}
+
+TEST(OldLogs, TheConversionToolMentionsJumpsOnce) {
+  TestWorkspace test;
+  const std::string jump = OldLogBytes({kStart + std::chrono::seconds(3), {0, 0}});
+  test.prompts.chosen_files = {{test.folder.Write("a.dat", OldLogWalk(kStart, 2) + jump + jump)},
+                               {test.folder / "missing.dat"}};
+  ConvertOldLogFile(test.workspace);
+  ConvertOldLogFile(test.workspace);
+
+  EXPECT_EQ(std::ranges::count(ReadFile(test.folder / "a.txt"), '$'), 8);
+  EXPECT_THAT(test.prompts.messages, ElementsAre("distance too far", "No file to transfer"));
+}
+
+}  // namespace
+}  // namespace velarion
