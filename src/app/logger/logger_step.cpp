@@ -58,6 +58,7 @@ LoggerStep::LoggerStep(WindowContext& context)
   });
   context.Handle(erase_only_, [this] { logger_.EraseOnly(); });
   context.Handle(download_, [this] { logger_.Download(); });
+  AddHiddenChoices();
   AddHiddenCommands();
   connect(&ticks_, &QTimer::timeout, this, [this] { Tick(); });
   context.refreshed.Add([this](const WindowState&) { ShowControls(); });
@@ -72,6 +73,28 @@ QComboBox* LoggerStep::PortList() {
   context_.On(list, &QComboBox::currentIndexChanged,
               [this, list] { context_.workspace.options.com_port = list->currentIndex(); });
   return list;
+}
+
+void LoggerStep::AddHiddenChoices() {
+  const auto add = [this]<typename Option>(const char* name, const Caption& description,
+                                           const std::vector<Caption>& items, Option& option) {
+    QComboBox* list = context_.controls.List(name, description, items);
+    list->setParent(this);
+    list->hide();
+    context_.On(list, &QComboBox::currentIndexChanged,
+                [list, &option] { option = static_cast<Option>(list->currentIndex()); });
+    context_.refreshed.Add(
+        [list, &option](const WindowState&) { list->setCurrentIndex(static_cast<int>(option)); });
+  };
+  Options& options = context_.workspace.options;
+  std::vector<Caption> rates;
+  for (const int rate : kBaudRates) rates.emplace_back(std::to_string(rate));
+  add("RateBox", LangKey{"Page1", "lang_10005", "BaudRate"}, rates, options.baud_rate);
+  add("Radio_DumpType1", kDownload,
+      {LangKey{"Page1", "lang_10013", "All Data"},
+       LangKey{"Page1", "lang_10014", "Divided by Date"},
+       LangKey{"Page1", "lang_10015", "Divide by Tag"}},
+      options.dump_type);
 }
 
 void LoggerStep::AddHiddenCommands() {

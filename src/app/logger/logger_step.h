@@ -18,6 +18,7 @@ class LoggerStep : public QGroupBox {
 
  private:
   QComboBox* PortList();
+  void AddHiddenChoices();
   void AddHiddenCommands();
   void Tick();
   void ShowControls();

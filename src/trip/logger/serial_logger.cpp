@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 #include "base/files.h"
 #include "logger/download_split.h"
@@ -13,8 +12,6 @@ namespace velarion {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array kBaudRates = {4800, 9600, 19200, 38400, 57600, 115200};
 
 constexpr LangKey kStoringError{"String", "lang_60019", "Storing Error!\r\n\r\nCommand Reject"};
 

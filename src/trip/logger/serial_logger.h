@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "trip/workspace.h"
 
 namespace velarion {
+
+inline constexpr std::array kBaudRates = {4800, 9600, 19200, 38400, 57600, 115200};
 
 // The commands for a serial logger: the questions, messages and files around the dialogue. Erasing
 // is offered after a download only when all of it is safely on disk.

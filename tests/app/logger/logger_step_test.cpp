@@ -31,7 +31,7 @@ class LinkedApp : public RunningApp {
     waits.logger_link = SimulatedLogger::TimesFor(fault);
     Start();
     workspace().serial_devices = logger.AsOnlyDevice();
-    workspace().options.dump_type = dump_type;
+    Find<QComboBox>("Radio_DumpType1").setCurrentIndex(static_cast<int>(dump_type));
     Click("Button_Link");
   }
 
