@@ -26,4 +26,7 @@ bool RunPlaceJob(const BenchRun& run);
 // In name order. Throws Error when there is none.
 std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
 
+// Makes neither reduced copies nor the trip's pages.
+bool RunGeotagJob(const BenchRun& run);
+
 }  // namespace velarion

@@ -32,6 +32,7 @@ constexpr Job kJobs[] = {
     {"trip", "TRACK PHOTO_DIR", RunTripJob},
     {"copies", "PHOTO_DIR", RunCopiesJob},
     {"place", "LAT LON PHOTO_DIR", RunPlaceJob},
+    {"geotag", "TRACK PHOTO_DIR", RunGeotagJob},
 };
 
 bool Run(const Job& job, std::span<const std::string> arguments) {

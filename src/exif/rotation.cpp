@@ -51,21 +51,22 @@ void TakeColourTransform(JpegEditor& editor, std::string_view encoded) {
 
 }  // namespace
 
-std::optional<FileFailure> RotatePhoto(const fs::path& photo) {
-  return SaveRotatedPhoto(photo, photo);
+std::optional<FileFailure> RotatePhoto(const fs::path& photo, int quarter_turns) {
+  return SaveRotatedPhoto(photo, photo, quarter_turns);
 }
 
-std::optional<FileFailure> SaveRotatedPhoto(const fs::path& photo, const fs::path& target) {
+std::optional<FileFailure> SaveRotatedPhoto(const fs::path& photo, const fs::path& target, int quarter_turns) {
   return FailureOf(photo, [&] {
-    ReplaceFile(target, RotatedJpeg(ReadFile(photo)), {.durability = Durability::kUserFile});
+    ReplaceFile(target, RotatedJpeg(ReadFile(photo), quarter_turns), {.durability = Durability::kUserFile});
   });
 }
 
-std::string RotatedJpeg(std::string_view jpeg) {
+std::string RotatedJpeg(std::string_view jpeg, int quarter_turns) {
   JpegEditor editor(jpeg);
   const JpegFrame frame = *editor.head().frame;
   RefuseOversizedPicture(frame.size);
-  const Orientation turn = Orientation::Of(editor.head()).TurnedClockwise();
+  Orientation turn = Orientation::Of(editor.head());
+  for (int i = 0; i < quarter_turns; ++i) turn = turn.TurnedClockwise();
   editor.ChangeExif(
       [&](TiffEditor& tiff) { DescribeUprightPicture(tiff, turn.Apply(frame.size)); });
   ResetXmpOrientation(editor);

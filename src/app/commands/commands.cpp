@@ -10,6 +10,9 @@ void AddCommands(MainWindow& window) {
   AddPageCommands(window);
   AddLoggerCommands(window);
   AddEchoCommands(window);
+  AddPhotoCommands(window);
+  AddManualCombineCommands(window);
+  AddClockCommands(window);
   AddUploadCommands(window);
   AddMapCommands(window);
 }

@@ -18,6 +18,12 @@ void AddLoggerCommands(MainWindow& window);
 
 void AddEchoCommands(MainWindow& window);
 
+void AddPhotoCommands(MainWindow& window);
+
+// The controls of these two topics are hidden in every edition.
+void AddManualCombineCommands(MainWindow& window);
+void AddClockCommands(MainWindow& window);
+
 void AddUploadCommands(MainWindow& window);
 
 void AddUpdateCommands(MainWindow& window);

@@ -1,24 +1,60 @@
 #include "app/main_window/comment_page.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "app/main_window/export_box.h"
 #include "app/main_window/window_context.h"
+#include "app/widgets/photo_preview.h"
+#include "exif/pictures.h"
+#include "photos/photo_list.h"
+#include "trip/photos/comments.h"
+#include "trip/photos/list_editing.h"
+#include "trip/photos/manual_combine.h"
+#include "trip/photos/photo_files.h"
 
 namespace velarion {
+namespace {
 
-CommentPage::CommentPage(WindowContext& context)
-    : context_(context),
-      preview_(context.controls.Label("Image1", LangKey{"Sub_Form", "lang_00101", "Loading Photos"},
-                                      "preview")) {
+constexpr PixelSize kPreviewBox = {1024, 768};
+
+std::string DisplayName(const Photo& photo, size_t row) {
+  return photo.photo_name.empty() ? "Photo " + std::to_string(row + 1) : photo.photo_name;
+}
+
+// A name and a comment can also be handed to the shown photo and to its track point.
+void AddHiddenTextControls(WindowContext& context, QWidget& page, const QPlainTextEdit* comment) {
+  Workspace& workspace = context.workspace;
+  const PhotoSelection& photos = context.photos;
+  QLineEdit* name = Hidden(context.controls.Field("Edit3", {}), page);
+  const auto set_texts = [&, name](const QString& description) {
+    const std::optional<size_t> row = photos.shown_row();
+    if (row) SetPhotoTexts(workspace, *row, {name->text().toStdString(), description.toStdString()});
+  };
+  context.On(name, &QLineEdit::editingFinished, [set_texts] { set_texts({}); });
+  context.AddCommand("Button2", [set_texts, comment] { set_texts(comment->toPlainText()); });
+  context.refreshed.Add([&, name](const WindowState&) {
+    const std::optional<size_t> row = photos.shown_row();
+    name->setText(row ? ToQString(DisplayName(workspace.trip.photos[*row], *row)) : "");
+  });
+}
+
+}  // namespace
+
+CommentPage::CommentPage(WindowContext& context) : context_(context), preview_(new PhotoPreview) {
   setObjectName("Comment");
-  preview_->setAlignment(Qt::AlignCenter);
-  preview_->setMargin(8);
+  preview_->setObjectName("Image1");
+  context.controls.Bind(LangKey{"Sub_Form", "lang_00101", "Loading Photos"},
+                        [this](const QString& text) { preview_->setText(text); });
+  context.photos.shown.Add([this] { ShowDetails(); });
+  context.refreshed.Add([this](const WindowState&) { FollowShownPhoto(); });
 
   auto* photo = new QHBoxLayout;
   photo->addWidget(preview_);
@@ -30,25 +66,38 @@ CommentPage::CommentPage(WindowContext& context)
   rows->setContentsMargins({});
   rows->addLayout(photo);
   rows->addLayout(TextRows(), 1);
+  AddHiddenTextControls(context, *this, plain_comment_);
 }
 
 QLayout* CommentPage::PhotoButtons() {
   Controls& controls = context_.controls;
-  turn_left_ = controls.Button("leftt_rotate", LangKey{"Google_Maps", "lang_90104", "Levorotation"},
-                               "rotate-ccw");
-  turn_over_ =
-      controls.Button("recerse", LangKey{"Google_Maps", "lang_90105", "Reversal"}, "refresh-cw");
-  turn_right_ = controls.Button(
-      "right_rotate", LangKey{"Google_Maps", "lang_90106", "Dextrorotation"}, "rotate-cw");
-  delete_ = controls.Button("BitBtn51", LangKey{"Google_Maps", "lang_90097", "Delete"}, "trash");
-  previous_ =
-      controls.Button("Button11", LangKey{"Google_Maps", "lang_90102", "Preview"}, "chevron-up");
-  next_ = controls.Button("Button12", LangKey{"Google_Maps", "lang_90103", "Next"}, "chevron-down");
-
   auto* column = new QVBoxLayout;
-  for (QPushButton* button : {turn_left_, turn_over_, turn_right_}) column->addWidget(button);
+  const auto add_turn = [&](const char* name, LangKey text, const char* icon, int quarter_turns) {
+    column->addWidget(Wire(
+        controls.Button(name, text, icon),
+        [this, quarter_turns](size_t row) { Turn(row, quarter_turns); },
+        [this](size_t) { return preview_->has_picture(); }));
+  };
+  add_turn("leftt_rotate", LangKey{"Google_Maps", "lang_90104", "Levorotation"}, "rotate-ccw", 3);
+  add_turn("recerse", LangKey{"Google_Maps", "lang_90105", "Reversal"}, "refresh-cw", 2);
+  add_turn("right_rotate", LangKey{"Google_Maps", "lang_90106", "Dextrorotation"}, "rotate-cw", 1);
   column->addStretch();
-  for (QPushButton* button : {delete_, previous_, next_}) column->addWidget(button);
+
+  QPushButton* remove =
+      Wire(controls.Button("BitBtn51", LangKey{"Google_Maps", "lang_90097", "Delete"}, "trash"),
+           [this](size_t row) { Delete(row); });
+  connect(context_.AddAction("BitBtn6"), &QAction::triggered, remove, &QPushButton::click);
+  column->addWidget(remove);
+  column->addWidget(
+      Wire(controls.Button("Button11", LangKey{"Google_Maps", "lang_90102", "Preview"}, "chevron-up"),
+           [this](size_t row) {
+             if (row > 0) ShowWithPoint(row - 1);
+           }));
+  column->addWidget(
+      Wire(controls.Button("Button12", LangKey{"Google_Maps", "lang_90103", "Next"}, "chevron-down"),
+           [this](size_t row) {
+             if (row + 1 < context_.workspace.trip.photos.size()) ShowWithPoint(row + 1);
+           }));
   return column;
 }
 
@@ -58,36 +107,132 @@ QLayout* CommentPage::TextRows() {
   Controls& controls = context_.controls;
 
   new_name_ = controls.Field("Renametext", kRename);
-  rename_ = controls.Button("Re_name", LangKey{"Google_Maps", "lang_90018", "Save File"}, "save");
+  QPushButton* rename = Wire(
+      controls.Button("Re_name", LangKey{"Google_Maps", "lang_90018", "Save File"}, "save"),
+      [this](size_t row) { Rename(row); }, [this](size_t) { return preview_->has_picture(); });
   plain_comment_ = new QPlainTextEdit;
   plain_comment_->setObjectName("Memo2");
   plain_comment_->setTabChangesFocus(true);
+  plain_comment_->installEventFilter(this);
   controls.Describe(plain_comment_, kComment);
-  save_comment_ =
-      controls.Button("Save_comment", LangKey{"Google_Maps", "lang_90006", "Save Comment"}, "save");
+  QPushButton* save_comment = Wire(
+      controls.Button("Save_comment", LangKey{"Google_Maps", "lang_90006", "Save Comment"}, "save"),
+      [this](size_t row) { SaveComment(context_.workspace, row, TypedComment()); });
   html_comment_frame_ = controls.Group("suiGroupBox1");
-  edit_comment_ =
+  QPushButton* edit_comment =
       controls.Button("HTML_edit", LangKey{"Google_Maps", "lang_90206", "Comment Edit"}, "pencil");
 
-  context_.refreshed.Add([this](const WindowState& state) {
+  context_.refreshed.Add([this, save_comment, edit_comment](const WindowState& state) {
     plain_comment_->setVisible(!state.professional);
-    save_comment_->setVisible(!state.professional);
+    save_comment->setVisible(!state.professional);
     html_comment_frame_->setVisible(state.professional);
-    edit_comment_->setVisible(state.professional);
+    edit_comment->setVisible(state.professional);
   });
 
   auto* grid = new QGridLayout;
   grid->addWidget(controls.Label("Label6", kRename, "note"), 0, 0);
   grid->addWidget(new_name_, 1, 0);
-  grid->addWidget(rename_, 1, 1);
+  grid->addWidget(rename, 1, 1);
   grid->addWidget(controls.Label("Label4", kComment, "note"), 2, 0);
   grid->addWidget(plain_comment_, 3, 0);
-  grid->addWidget(save_comment_, 3, 1, Qt::AlignTop);
+  grid->addWidget(save_comment, 3, 1, Qt::AlignTop);
   grid->addWidget(html_comment_frame_, 3, 0);
-  grid->addWidget(edit_comment_, 3, 1, Qt::AlignTop);
+  grid->addWidget(edit_comment, 3, 1, Qt::AlignTop);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(2, 1);
   return grid;
+}
+
+QPushButton* CommentPage::Wire(QPushButton* button, RowCommand command, RowRule allowed) {
+  const PhotoSelection& photos = context_.photos;
+  context_.On(button, &QPushButton::clicked, [&photos, command = std::move(command)] {
+    if (const auto row = photos.shown_row()) command(*row);
+  });
+  context_.refreshed.Add([&photos, button, allowed = std::move(allowed)](const WindowState&) {
+    const std::optional<size_t> row = photos.shown_row();
+    button->setEnabled(row && (!allowed || allowed(*row)));
+  });
+  return button;
+}
+
+void CommentPage::ShowDetails() {
+  Workspace& workspace = context_.workspace;
+  const size_t row = context_.photos.shown_row().value();
+  const Photo photo = workspace.trip.photos[row];
+  new_name_->setText(ToQString(std::filesystem::path(DisplayName(photo, row)).stem().native()));
+  plain_comment_->setPlainText(ToQString(photo.description));
+  shown_description_ = photo.description;
+  if (!workspace.options.advance_settings) return;
+  preview_->SetPicture(
+      workspace.jobs.Run([&](Progress&) { return ReadPreview(photo.file, kPreviewBox); }));
+}
+
+// What the user is typing stays, unless the stored comment itself has changed.
+void CommentPage::FollowShownPhoto() {
+  const std::optional<size_t> row = context_.photos.shown_row();
+  new_name_->setEnabled(row.has_value());
+  plain_comment_->setEnabled(row.has_value());
+  if (!row) {
+    preview_->SetPicture({});
+    new_name_->clear();
+  }
+  const std::string description = row ? context_.workspace.trip.photos[*row].description : "";
+  if (row && description == shown_description_) return;
+  if (description != TypedComment()) plain_comment_->setPlainText(ToQString(description));
+  shown_description_ = description;
+}
+
+void CommentPage::ShowWithPoint(size_t row) {
+  const std::optional<size_t> point_row = context_.workspace.trip.photos[row].point_row;
+  if (context_.photos.Show(row) && point_row) context_.photos.point_row = point_row;
+}
+
+void CommentPage::Turn(size_t row, int quarter_turns) {
+  TurnPhoto(context_.workspace, row, quarter_turns);
+  context_.photos.Show(row);
+}
+
+void CommentPage::Delete(size_t row) {
+  DeletePhoto(context_.workspace, row);
+  const size_t left = context_.workspace.trip.photos.size();
+  if (left > 0) ShowWithPoint(std::min(row, left - 1));
+}
+
+void CommentPage::Rename(size_t row) {
+  Workspace& workspace = context_.workspace;
+  const std::string stem = new_name_->text().toStdString();
+  if (stem.empty() || !RenamePhoto(workspace, row, stem)) return;
+  const std::string comment = TypedComment();
+  context_.photos.Show(row);
+  SaveComment(workspace, row, comment);
+}
+
+// The memo does not give back every character as it was given, so an untouched one is not read.
+std::string CommentPage::TypedComment() const {
+  if (!plain_comment_->document()->isModified()) return shown_description_;
+  return plain_comment_->toPlainText().toStdString();
+}
+
+// The focus also leaves when another command opens a dialog, and that command must end first.
+void CommentPage::LeaveComment() {
+  const std::optional<size_t> shown = context_.photos.shown_row();
+  if (!shown || TypedComment() == shown_description_) return;
+  Workspace& workspace = context_.workspace;
+  const auto save = [&workspace, file = workspace.trip.photos[*shown].file, text = TypedComment()] {
+    const std::optional<size_t> row = FindPhoto(workspace.trip.photos, file);
+    if (!row) return;
+    SaveComment(workspace, *row, text);
+    SetPhotoTexts(workspace, *row, {.description = text});
+  };
+  context_.busy() ? context_.RunWhenIdle(save) : context_.Run(save);
+}
+
+bool CommentPage::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    LeaveComment();
+  }
+  return false;
 }
 
 // The preview takes half of the page, or what the buttons beside it leave.

@@ -1,41 +1,55 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <string>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace velarion {
 
+class PhotoPreview;
 class WindowContext;
 
-// The current photo: its preview, name and comment, and the commands that change them.
+// The photo whose details are shown: its preview, name and comment, and the commands that change
+// them. While none is shown, they are all off.
 class CommentPage final : public QWidget {
  public:
   explicit CommentPage(WindowContext& context);
 
  private:
+  using RowCommand = std::function<void(size_t row)>;
+  using RowRule = std::function<bool(size_t row)>;
+
   QLayout* PhotoButtons();
   QLayout* TextRows();
+
+  // Has `button` run `command` for the shown photo, and enables it while `allowed` holds for that.
+  QPushButton* Wire(QPushButton* button, RowCommand command, RowRule allowed = {});
+
+  void ShowDetails();
+  void FollowShownPhoto();
+
+  void ShowWithPoint(size_t row);
+  void Turn(size_t row, int quarter_turns);
+  void Delete(size_t row);
+  void Rename(size_t row);
+  std::string TypedComment() const;
+  void LeaveComment();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
   WindowContext& context_;
-  QLabel* preview_;
-  QPushButton* turn_left_;
-  QPushButton* turn_over_;
-  QPushButton* turn_right_;
-  QPushButton* delete_;
-  QPushButton* previous_;
-  QPushButton* next_;
+  PhotoPreview* preview_;
   QLineEdit* new_name_;
-  QPushButton* rename_;
   QPlainTextEdit* plain_comment_;
-  QPushButton* save_comment_;
   QGroupBox* html_comment_frame_;
-  QPushButton* edit_comment_;
+  std::string shown_description_;  // as it was stored when last looked at
 };
 
 }  // namespace velarion

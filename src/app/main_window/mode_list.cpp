@@ -17,7 +17,8 @@ QComboBox* ModeList(WindowContext& context) {
     workspace.options.mode = static_cast<ChooseMode>(list->currentIndex());
     workspace.settings.WriteInteger("Generate", "ChooseMode", list->currentIndex());
   });
-  context.refreshed.Add([&workspace, list](const WindowState&) {
+  context.refreshed.Add([&workspace, list](const WindowState& state) {
+    list->setEnabled(state.can_change_mode);
     list->setCurrentIndex(static_cast<int>(workspace.options.mode));
   });
   return list;

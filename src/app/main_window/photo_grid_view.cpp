@@ -1,7 +1,12 @@
 #include "app/main_window/photo_grid_view.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+#include "app/main_window/photo_menu.h"
 #include "app/main_window/window_context.h"
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace velarion {
 namespace {
@@ -24,8 +29,16 @@ std::vector<TableColumn> Columns(const Workspace& workspace) {
       {LangKey{"Grid_Dlg", "lang_00203", "Latitude"}, 70, degrees(&GeoPoint::latitude)},
       {LangKey{"Grid_Dlg", "lang_00204", "Longitude"}, 70, degrees(&GeoPoint::longitude)},
       {LangKey{"Grid_Dlg", "lang_00207", "Description"}, 300,
-       [&](size_t row) { return photos[row].description; }, false},
+       [&](size_t row) { return ReplaceLineBreaks(photos[row].description, " "); }, false},
   };
+}
+
+QColor TextColor(const Photo& photo) {
+  constexpr int kFarMatchSeconds = 600;
+  if (photo.position_state == PositionState::kBorrowed) return Qt::blue;
+  if (photo.position_state == PositionState::kUnplaced) return Qt::red;
+  if (!photo.match_seconds) return {};
+  return *photo.match_seconds < kFarMatchSeconds ? QColor(Qt::black) : QColor(105, 105, 105);
 }
 
 }  // namespace
@@ -34,10 +47,49 @@ PhotoGridView::PhotoGridView(WindowContext& context)
     : TextTable(
           "StringGrid2", context.controls,
           [&trip = context.workspace.trip] { return trip.photos.size(); },
-          Columns(context.workspace)) {
+          Columns(context.workspace)),
+ context_(context), menu_(new PhotoMenu(context, this)) {
   viewport()->setCursor(Qt::PointingHandCursor);
   context.controls.Describe(this, kOpenPhotoFiles);
-  context.refreshed.Add([this](const WindowState&) { Reload(); });
+  text_color = [&photos = context.workspace.trip.photos](size_t row, int column) {
+    return column == 0 ? QColor() : TextColor(photos[row]);
+  };
+
+  context.On(selectionModel(), &QItemSelectionModel::currentRowChanged,
+             [this] { SelectCurrentRow(); });
+  context.On(this, &QTableView::clicked, [this] { SelectCurrentRow(); });
+  context.On(this, &QTableView::doubleClicked, [this] { ShowCurrentPhoto(); });
+  context.refreshed.Add([this](const WindowState&) {
+    Reload();
+    SetCurrentRow(context_.photos.current_row());
+  });
 }
+
+void PhotoGridView::SelectCurrentRow() {
+  if (const auto row = current_row()) context_.photos.Select(*row);
+}
+
+void PhotoGridView::ShowCurrentPhoto() {
+  const std::optional<size_t> row = current_row();
+  if (row && context_.photos.Show(*row) && context_.workspace.options.advance_settings) {
+    context_.workspace.view.ShowPage(MainPage::kComment);
+  }
+}
+
+void PhotoGridView::keyPressEvent(QKeyEvent* event) {
+  if (context_.workspace.trip.photos.empty()) return event->ignore();
+  switch (event->key()) {
+    case Qt::Key_Delete:
+      return context_.Run([this] { menu_->Delete(); });
+    case Qt::Key_W:
+      return context_.Run([this] { menu_->Move(-1); });
+    case Qt::Key_S:
+      return context_.Run([this] { menu_->Move(1); });
+    default:
+      TextTable::keyPressEvent(event);
+  }
+}
+
+void PhotoGridView::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
 }  // namespace velarion

@@ -1,5 +1,6 @@
 #include "app/main_window/time_page.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,9 @@
 #include <QToolButton>
 
 #include "app/main_window/window_context.h"
+#include "trip/photos/camera_clock.h"
+#include "trip/photos/open_photos.h"
+#include "trip/photos/web_time.h"
 
 namespace velarion {
 namespace {
@@ -19,6 +23,7 @@ struct FieldNames {
   LangKey caption;
 };
 
+// In the order of kOffsetFields.
 constexpr std::array<FieldNames, 6> kFields = {{
     {"Year", "suiArrowButton1", "suiArrowButton2", LangKey{"Google_Maps", "lang_90007", "Year"}},
     {"Month", "suiArrowButton3", "suiArrowButton4", LangKey{"Google_Maps", "lang_90008", "Month"}},
@@ -39,6 +44,16 @@ TimePage::TimePage(WindowContext& context) : context_(context) {
   rows->addWidget(ClockGroup());
   rows->addWidget(NoticeGroup());
   rows->addStretch();
+
+  ticks_.setInterval(std::chrono::milliseconds(500));
+  connect(&ticks_, &QTimer::timeout, this, [this] { ShowClock(); });
+  context.refreshed.Add([this](const WindowState&) { ShowClock(); });
+
+  QAction* fetch_web_time = context.AddCommand("GpsTime", [this] { StartWebTime(); });
+  context.started.Add([&context, fetch_web_time] {
+    if (context.workspace.online) fetch_web_time->trigger();
+  });
+  context.closing.Add([this] { web_time_.request_stop(); });
 }
 
 QWidget* TimePage::ClockGroup() {
@@ -52,17 +67,21 @@ QWidget* TimePage::ClockGroup() {
   auto* grid = new QGridLayout(group);
 
   for (int column = 0; const FieldNames& names : kFields) {
-    ClockField& field = fields_[column];
-    field.up = controls.IconButton(names.up, Caption(names.caption) + " +1", "chevron-up");
-    field.value = controls.Field(names.value, names.caption);
-    field.down = controls.IconButton(names.down, Caption(names.caption) + " −1", "chevron-down");
-    field.value->setReadOnly(true);
-    field.value->setAlignment(Qt::AlignCenter);
-    field.value->setStyleSheet("font-size: 22px");
+    QToolButton* up = controls.IconButton(names.up, Caption(names.caption) + " +1", "chevron-up");
+    QLineEdit* value = fields_[column] = controls.Field(names.value, names.caption);
+    QToolButton* down = controls.IconButton(names.down, Caption(names.caption) + " −1", "chevron-down");
+    value->setReadOnly(true);
+    value->setAlignment(Qt::AlignCenter);
+    value->setStyleSheet("font-size: 22px");
+    for (const auto& [arrow, step] : {std::pair(up, 1), std::pair(down, -1)}) {
+      context_.On(arrow, &QToolButton::clicked, [this, column, step = step] {
+        StepTimeOffset(context_.workspace, kOffsetFields[column], step);
+      });
+    }
 
     grid->addWidget(controls.Label("", names.caption, "note"), 0, column, Qt::AlignCenter);
     int row = 1;
-    for (QWidget* part : std::initializer_list<QWidget*>{field.up, field.value, field.down}) {
+    for (QWidget* part : std::initializer_list<QWidget*>{up, value, down}) {
       part->setFixedWidth(kFieldWidth);
       grid->addWidget(part, row++, column);
     }
@@ -86,17 +105,45 @@ QWidget* TimePage::NoticeGroup() {
       "Label20",
       LangKey{"Google_Maps", "lang_90172", "Camera time accepts only 24-Hour time format"});
   notice->setWordWrap(true);
-  rematch_ =
+  QPushButton* rematch =
       controls.Button("BitBtn25", LangKey{"Google_Maps", "lang_90055", "Re match"}, "refresh-ccw");
-  context_.refreshed.Add([this](const WindowState& state) { rematch_->setEnabled(state.online); });
+  context_.On(rematch, &QPushButton::clicked, [this] { Rematch(context_.workspace); });
+  context_.refreshed.Add([rematch](const WindowState& state) { rematch->setEnabled(state.online); });
 
   auto* grid = new QGridLayout(group);
   grid->addWidget(
       controls.Label("Label21", LangKey{"Google_Maps", "lang_90181", "Notice : "}, "alert"), 0, 0);
   grid->addWidget(notice, 0, 1);
-  grid->addWidget(rematch_, 1, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(rematch, 1, 0, 1, 2, Qt::AlignLeft);
   grid->setColumnStretch(1, 1);
   return group;
 }
+
+void TimePage::ShowClock() {
+  const DateTime clock = CameraClock(context_.workspace);
+  const auto [year, month, day, hour, minute, second] = ToCivil(clock);
+  for (size_t i = 0; const int value : {year, month, day, hour, minute, second}) {
+    fields_[i++]->setText(QString::number(value));
+  }
+  camera_time_->setText(ToQString(context_.workspace.formats.DateAndTime(clock)));
+}
+
+void TimePage::StartWebTime() {
+  web_time_ = std::jthread([this, &workspace = context_.workspace](std::stop_token stop) {
+    const auto difference =
+        MeasureWebTime(workspace.service, workspace.clock, std::move(stop), context_.waits.web_time);
+    if (!difference) return;
+    QMetaObject::invokeMethod(this, [this, &workspace, difference] {
+      context_.RunWhenIdle([&workspace, difference] { workspace.web_time_difference = difference; });
+    });
+  });
+}
+
+void TimePage::showEvent(QShowEvent* /*event*/) {
+  ShowClock();
+  ticks_.start();
+}
+
+void TimePage::hideEvent(QHideEvent* /*event*/) { ticks_.stop(); }
 
 }  // namespace velarion

@@ -12,6 +12,7 @@ WindowContext::WindowContext(QWidget& window, Workspace& workspace, const Waits&
       workspace(workspace),
       waits(waits),
       controls(workspace.language),
+      photos(workspace),
       actions(*this) {
   closed.Add([this] { closed_ = true; });
 }
@@ -68,6 +69,7 @@ void WindowContext::Refresh() {
     controls.Retranslate();
     language_changed.Notify(language);
   }
+  photos.FollowList();
   refreshed.Notify(DeriveWindowState(workspace));
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/main_window/main_actions.h"
+#include "app/main_window/photo_selection.h"
 #include "app/main_window/window_state.h"
 #include "app/waits.h"
 #include "app/widgets/controls.h"
@@ -52,6 +53,7 @@ class WindowContext {
   Workspace& workspace;
   const Waits waits;
   Controls controls;
+  PhotoSelection photos;
 
   Listeners<const Language&> language_changed;  // also before the first refresh
   Listeners<const WindowState&> refreshed;

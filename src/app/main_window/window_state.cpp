@@ -14,6 +14,7 @@ WindowState DeriveWindowState(const Workspace& workspace) {
       .has_track = trip.track.has_value(),
       .has_photos = !trip.photos.empty(),
       .can_change_language = !workspace.language_locked,
+      .can_change_mode = !workspace.mode_locked,
       .can_use_track = trip.track && !trip.no_photo_matched,
       .can_publish = (trip.pages_shown || (professional && trip.track)) && !trip.no_photo_matched,
       .can_restore_upload = HasResumeRecords(workspace.folders.program),

@@ -12,6 +12,7 @@ struct WindowState {
   bool has_photos = false;
 
   bool can_change_language = false;
+  bool can_change_mode = false;
   bool can_use_track = false;  // cut it, or send it to Google Earth
   bool can_publish = false;    // preview and upload
   bool can_restore_upload = false;

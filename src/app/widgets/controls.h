@@ -52,4 +52,12 @@ class Controls {
   Listeners<> bindings_;
 };
 
+// Gives `owner` a control that works, but that no layout shows.
+template <typename Control>
+Control* Hidden(Control* control, QWidget& owner) {
+  control->setParent(&owner);
+  control->hide();
+  return control;
+}
+
 }  // namespace velarion

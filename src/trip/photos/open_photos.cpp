@@ -13,8 +13,6 @@
 namespace velarion {
 namespace {
 
-bool HasRealTrack(const Trip& trip) { return trip.track && !trip.photos_only; }
-
 // False when the user cancels.
 bool AddChosenPhotos(Workspace& workspace) {
   const std::vector<std::filesystem::path> files = ChoosePhotos(workspace);
@@ -53,29 +51,32 @@ void ReadListedPhotos(Workspace& workspace) {
 
 }  // namespace
 
-void OpenPhotoFiles(Workspace& workspace, const OpenPhotosRequest& request) {
+bool ListPhotos(Workspace& workspace, const OpenPhotosRequest& request) {
   Trip& trip = workspace.trip;
   workspace.language_locked = true;
   if (request.source == PhotoSource::kList) {
     if (!trip.photos.empty()) LoadTimeOffset(workspace, trip.photo_folder);
   } else if (!AddChosenPhotos(workspace)) {
     if (request.source == PhotoSource::kPrompt) ShowTrackPage(workspace);
-    return;
+    return false;
   }
-  if (HasRealTrack(trip) && !trip.photos.empty()) ShowPeriodInCameraTime(workspace);
+  if (trip.track && !trip.photos_only && !trip.photos.empty()) ShowPeriodInCameraTime(workspace);
 
   if (request.upload_cap && trip.photos.size() > kUploadPhotoCap) {
     trip.photos.erase(trip.photos.begin(), trip.photos.end() - kUploadPhotoCap);
   }
   ReadListedPhotos(workspace);
 
-  if (!trip.photos.empty()) {
-    if (HasRealTrack(trip)) ReopenTrack(workspace, request.quiet);
-  } else if (request.report_empty_list) {
+  if (trip.photos.empty() && request.report_empty_list) {
     trip.period.reset();
     workspace.prompts.Show({workspace.language.FixedText(
         "請檢查照片是否匯入正確!!", "Please check that the photos were imported correctly!!")});
   }
+  return !trip.photos.empty();
+}
+
+void OpenPhotoFiles(Workspace& workspace, const OpenPhotosRequest& request) {
+  if (ListPhotos(workspace, request)) ReopenTrack(workspace, request.quiet);
 }
 
 void Rematch(Workspace& workspace) {

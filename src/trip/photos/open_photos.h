@@ -22,9 +22,11 @@ struct OpenPhotosRequest {
 };
 
 // Adds the chosen photos to the list, settles the camera time offset, and reads every listed photo
-// and its tag page. With a track, it then opens that again, which matches the photos and writes the
-// trip's pages. A list that was edited by hand keeps its order and its positions, and stays marked
-// as edited.
+// and its tag page. A list that was edited by hand keeps its order and its positions, and stays
+// marked as edited. False when the user cancels, or no photo is left.
+bool ListPhotos(Workspace& workspace, const OpenPhotosRequest& request = {});
+
+// Lists the photos and opens the track again, which matches them and writes the trip's pages.
 void OpenPhotoFiles(Workspace& workspace, const OpenPhotosRequest& request = {});
 
 // Applies a changed camera time offset by matching all photos anew. The first time after an edit

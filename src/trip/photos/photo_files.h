@@ -13,9 +13,9 @@ namespace velarion {
 // and nothing has changed. Returns false then. A photo whose file is gone keeps its name.
 [[nodiscard]] bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem);
 
-// Turns the photo in `row` a quarter turn clockwise, and its reduced copies with it. When the photo
+// Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it. When the photo
 // cannot be turned it throws Error, and everything is as it was.
-void TurnPhoto(Workspace& workspace, size_t row);
+void TurnPhoto(Workspace& workspace, size_t row, int quarter_turns = 1);
 
 // Writes the first photo, turned, to "TEST.jpg" in the program folder. Throws Error.
 void SaveTurnedTestPhoto(Workspace& workspace);

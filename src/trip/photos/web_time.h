@@ -14,6 +14,6 @@ namespace velarion {
 // any failure, and when stopped. Blocks, so it belongs on a thread of its own.
 std::optional<std::chrono::seconds> MeasureWebTime(
     const ServiceSettings& service, const Clock& clock, std::stop_token stop,
-    std::chrono::milliseconds pause = std::chrono::seconds(10));
+    std::chrono::milliseconds pause);
 
 }  // namespace velarion

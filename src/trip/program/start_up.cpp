@@ -11,6 +11,7 @@ void RestoreLastRun(Workspace& workspace) {
   workspace.first_run = FirstRun::Read(workspace.settings);
   ApplyStoredLanguage(workspace);
   LoadLastTimeOffset(workspace);
+  if (workspace.first_run.language_picker) FirstRunPreset(workspace);
   LoadHistoryFile(workspace);
 }
 

@@ -71,6 +71,7 @@ OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
   workspace.jobs.Run([&](Progress& progress) { Decode(workspace, track, progress); });
   return track;
 }
+}  // namespace
 
 std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& points) {
   const Options& options = workspace.options;
@@ -80,8 +81,6 @@ std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& poin
   return std::chrono::minutes(TimeZoneTable()[zone_row].bias) +
          workspace.clock.ZoneAt(points.front().utc).daylight;
 }
-
-}  // namespace
 
 Thinning ChosenThinning(const Options& options) {
   return Thinning::To(TargetPoints(options.loading_speed));

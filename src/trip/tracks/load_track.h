@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <set>
@@ -16,6 +17,9 @@ Thinning ChosenThinning(const Options& options);
 // program folder. The workspace stays as it is. Throws BadTrackFile, and FileError for the input
 // or an output.
 OpenTrack LoadTrack(Workspace& workspace, const std::filesystem::path& file);
+
+// The shown time minus UTC for these points, by the zone that the user has chosen.
+std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& points);
 
 // The trip's start and end, each in the zone of its longitude. `points` must not be empty.
 Period PeriodOf(const TrackGrid& points);

@@ -1,0 +1,25 @@
+#include "base/files.h"
+#include "bench/jobs.h"
+#include "trip/photos/open_photos.h"
+#include "trip/photos/photo_passes.h"
+#include "trip/photos/save_geotags.h"
+#include "trip/tracks/open_track_file.h"
+
+namespace velarion {
+
+bool RunGeotagJob(const BenchRun& run) {
+  if (!OpenTrackFile(run.workspace, {run.arguments[0]})) return false;
+
+  run.prompts.chosen_files = ListFiles(std::filesystem::absolute(run.arguments[1]));
+  std::erase_if(run.prompts.chosen_files, [](const std::filesystem::path& file) {
+    return !HasExtension(file, ".jpg") && !HasExtension(file, ".jpeg") &&
+           !HasExtension(file, ".jpe");
+  });
+  if (!ListPhotos(run.workspace) || !MatchPhotos(run.workspace)) return false;
+
+  run.prompts.answer = true;
+  SaveGeotags(run.workspace);
+  return true;
+}
+
+}  // namespace velarion
