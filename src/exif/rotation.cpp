@@ -55,9 +55,11 @@ std::optional<FileFailure> RotatePhoto(const fs::path& photo, int quarter_turns)
   return SaveRotatedPhoto(photo, photo, quarter_turns);
 }
 
-std::optional<FileFailure> SaveRotatedPhoto(const fs::path& photo, const fs::path& target, int quarter_turns) {
+std::optional<FileFailure> SaveRotatedPhoto(const fs::path& photo, const fs::path& target,
+                                            int quarter_turns) {
   return FailureOf(photo, [&] {
-    ReplaceFile(target, RotatedJpeg(ReadFile(photo), quarter_turns), {.durability = Durability::kUserFile});
+    ReplaceFile(target, RotatedJpeg(ReadFile(photo), quarter_turns),
+                {.durability = Durability::kUserFile});
   });
 }
 

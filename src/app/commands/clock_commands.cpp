@@ -32,8 +32,8 @@ void AddPickers(WindowContext& context) {
   });
   context.On(time, &QTimeEdit::timeChanged, [&workspace, time] {
     const QTime picked = time->time();
-    SetCameraTimeOfDay(workspace,
-                       {.hour = picked.hour(), .minute = picked.minute(), .second = picked.second()});
+    SetCameraTimeOfDay(
+        workspace, {.hour = picked.hour(), .minute = picked.minute(), .second = picked.second()});
   });
   QObject::connect(calendar, &QCalendarWidget::clicked, date, &QDateEdit::setDate);
   context.refreshed.Add([&workspace, date, time](const WindowState&) {

@@ -18,11 +18,11 @@ void AddLinkControls(WindowContext& context) {
   Workspace& workspace = context.workspace;
   const Trip& trip = workspace.trip;
   PhotoSelection& photos = context.photos;
-  auto* points = Hidden(
-      new TextTable("StringGrid1", context.controls,
-                    [&trip] { return trip.track ? trip.track->points.size() : 0; },
-                    {RowNumberColumn(30)}),
-      context.window);
+  auto* points =
+      Hidden(new TextTable("StringGrid1", context.controls,
+                           [&trip] { return trip.track ? trip.track->points.size() : 0; },
+                           {RowNumberColumn(30)}),
+             context.window);
   QAction* link = context.AddAction("BitBtn8", kCombine);
 
   context.On(points->selectionModel(), &QItemSelectionModel::currentRowChanged, [&, points, link] {

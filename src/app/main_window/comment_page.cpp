@@ -36,7 +36,8 @@ void AddHiddenTextControls(WindowContext& context, QWidget& page, const QPlainTe
   QLineEdit* name = Hidden(context.controls.Field("Edit3", {}), page);
   const auto set_texts = [&, name](const QString& description) {
     const std::optional<size_t> row = photos.shown_row();
-    if (row) SetPhotoTexts(workspace, *row, {name->text().toStdString(), description.toStdString()});
+    if (row)
+      SetPhotoTexts(workspace, *row, {name->text().toStdString(), description.toStdString()});
   };
   context.On(name, &QLineEdit::editingFinished, [set_texts] { set_texts({}); });
   context.AddCommand("Button2", [set_texts, comment] { set_texts(comment->toPlainText()); });
@@ -88,16 +89,16 @@ QLayout* CommentPage::PhotoButtons() {
            [this](size_t row) { Delete(row); });
   connect(context_.AddAction("BitBtn6"), &QAction::triggered, remove, &QPushButton::click);
   column->addWidget(remove);
-  column->addWidget(
-      Wire(controls.Button("Button11", LangKey{"Google_Maps", "lang_90102", "Preview"}, "chevron-up"),
-           [this](size_t row) {
-             if (row > 0) ShowWithPoint(row - 1);
-           }));
-  column->addWidget(
-      Wire(controls.Button("Button12", LangKey{"Google_Maps", "lang_90103", "Next"}, "chevron-down"),
-           [this](size_t row) {
-             if (row + 1 < context_.workspace.trip.photos.size()) ShowWithPoint(row + 1);
-           }));
+  column->addWidget(Wire(
+      controls.Button("Button11", LangKey{"Google_Maps", "lang_90102", "Preview"}, "chevron-up"),
+      [this](size_t row) {
+        if (row > 0) ShowWithPoint(row - 1);
+      }));
+  column->addWidget(Wire(
+      controls.Button("Button12", LangKey{"Google_Maps", "lang_90103", "Next"}, "chevron-down"),
+      [this](size_t row) {
+        if (row + 1 < context_.workspace.trip.photos.size()) ShowWithPoint(row + 1);
+      }));
   return column;
 }
 

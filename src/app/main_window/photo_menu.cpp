@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/main_window/window_context.h"
+#include "trip/map/marker_drag.h"
 #include "trip/photos/list_editing.h"
 
 namespace velarion {
@@ -31,6 +32,15 @@ PhotoMenu::PhotoMenu(WindowContext& context, QWidget* parent) : QMenu(parent), c
   AddRowItem("UpOne", Fixed("照片上移", "Move Up"), is_placed, [this](size_t) { Move(-1); });
   AddRowItem("DownOne", Fixed("照片下移", "Move Down"), is_placed, [this](size_t) { Move(1); });
   QAction* down_five = AddItem("DownFive", "Down5", [this] { Move(5); });
+  addSeparator();
+  AddRowItem(
+      "DragStart", LangKey{"Google_Maps", "lang_90246", "Relocated the photo on Google Maps"},
+      [&workspace](size_t row) { return CanStartDrag(workspace.trip, row); },
+      [&workspace](size_t row) { StartDrag(workspace, row); });
+  AddRowItem(
+      "DragEnd", LangKey{"Google_Maps", "lang_90247", "Confirm photo location"},
+      [&workspace](size_t row) { return CanConfirmDrag(workspace.trip, row); },
+      [&workspace](size_t row) { ConfirmDrag(workspace, row); });
 
   context.refreshed.Add([up_five, down_five](const WindowState& state) {
     if (!state.professional) return;  // going back to the basic mode does not bring them back

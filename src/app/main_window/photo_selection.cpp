@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "photos/photo_list.h"
+#include "trip/map/map_bridge.h"
 #include "trip/pages/photo_trip_pages.h"
 #include "trip/workspace.h"
 
@@ -22,7 +23,7 @@ std::optional<size_t> PhotoSelection::shown_row() const {
 void PhotoSelection::Select(size_t row) {
   if (row >= workspace_.trip.photos.size()) return;
   current_row_ = row;
-  selected.Notify(row);
+  ShowPhotoOnMap(workspace_, row);
 }
 
 bool PhotoSelection::Show(size_t row) {

@@ -10,8 +10,8 @@ namespace velarion {
 
 struct Workspace;
 
-// Which photos the user means. The table has a current one, and the Comment page shows one. A single
-// click changes the first alone, so the Comment page's commands act on the second.
+// Which photos the user means. The table has a current one, and the Comment page shows one. A
+// single click changes the first alone, so the Comment page's commands act on the second.
 class PhotoSelection {
  public:
   explicit PhotoSelection(Workspace& workspace) : workspace_(workspace) {}
@@ -23,6 +23,7 @@ class PhotoSelection {
   // Follows its photo through the list, and is empty once that has left it.
   std::optional<size_t> shown_row() const;
 
+  // Also points the map at the photo.
   void Select(size_t row);
 
   // Selects the photo and shows its details. With "all photos on the map" it opens the trip's page
@@ -33,7 +34,6 @@ class PhotoSelection {
   // Forgets what the list no longer holds, so that it is not taken for a photo that comes later.
   void FollowList();
 
-  Listeners<size_t> selected;  // also when the row was the current one already
   Listeners<> shown;
 
   std::optional<size_t> point_row;  // the current row of the track

@@ -69,7 +69,8 @@ QWidget* TimePage::ClockGroup() {
   for (int column = 0; const FieldNames& names : kFields) {
     QToolButton* up = controls.IconButton(names.up, Caption(names.caption) + " +1", "chevron-up");
     QLineEdit* value = fields_[column] = controls.Field(names.value, names.caption);
-    QToolButton* down = controls.IconButton(names.down, Caption(names.caption) + " −1", "chevron-down");
+    QToolButton* down =
+        controls.IconButton(names.down, Caption(names.caption) + " −1", "chevron-down");
     value->setReadOnly(true);
     value->setAlignment(Qt::AlignCenter);
     value->setStyleSheet("font-size: 22px");
@@ -108,7 +109,8 @@ QWidget* TimePage::NoticeGroup() {
   QPushButton* rematch =
       controls.Button("BitBtn25", LangKey{"Google_Maps", "lang_90055", "Re match"}, "refresh-ccw");
   context_.On(rematch, &QPushButton::clicked, [this] { Rematch(context_.workspace); });
-  context_.refreshed.Add([rematch](const WindowState& state) { rematch->setEnabled(state.online); });
+  context_.refreshed.Add(
+      [rematch](const WindowState& state) { rematch->setEnabled(state.online); });
 
   auto* grid = new QGridLayout(group);
   grid->addWidget(
@@ -130,11 +132,12 @@ void TimePage::ShowClock() {
 
 void TimePage::StartWebTime() {
   web_time_ = std::jthread([this, &workspace = context_.workspace](std::stop_token stop) {
-    const auto difference =
-        MeasureWebTime(workspace.service, workspace.clock, std::move(stop), context_.waits.web_time);
+    const auto difference = MeasureWebTime(workspace.service, workspace.clock, std::move(stop),
+                                           context_.waits.web_time);
     if (!difference) return;
     QMetaObject::invokeMethod(this, [this, &workspace, difference] {
-      context_.RunWhenIdle([&workspace, difference] { workspace.web_time_difference = difference; });
+      context_.RunWhenIdle(
+          [&workspace, difference] { workspace.web_time_difference = difference; });
     });
   });
 }

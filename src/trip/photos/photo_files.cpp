@@ -93,7 +93,8 @@ bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem) {
 void TurnPhoto(Workspace& workspace, size_t row, int quarter_turns) {
   Trip& trip = workspace.trip;
   Photo& photo = trip.photos.at(row);
-  ThrowIfFailed(workspace.jobs.Run([&](Progress&) { return RotatePhoto(photo.file, quarter_turns); }));
+  ThrowIfFailed(
+      workspace.jobs.Run([&](Progress&) { return RotatePhoto(photo.file, quarter_turns); }));
   photo.size = ReadPhotoExif(photo.file).size;
   photo.copies.reset();
   if (!trip.track || !photo.position) return;

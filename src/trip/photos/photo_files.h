@@ -13,8 +13,8 @@ namespace velarion {
 // and nothing has changed. Returns false then. A photo whose file is gone keeps its name.
 [[nodiscard]] bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem);
 
-// Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it. When the photo
-// cannot be turned it throws Error, and everything is as it was.
+// Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it. When the
+// photo cannot be turned it throws Error, and everything is as it was.
 void TurnPhoto(Workspace& workspace, size_t row, int quarter_turns = 1);
 
 // Writes the first photo, turned, to "TEST.jpg" in the program folder. Throws Error.

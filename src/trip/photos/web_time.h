@@ -12,8 +12,8 @@ namespace velarion {
 // The web time minus the computer's clock. The time page is read twice, `pause` apart, and counts
 // only when its time has moved on: a cached page would put the camera's clock wrong. Empty after
 // any failure, and when stopped. Blocks, so it belongs on a thread of its own.
-std::optional<std::chrono::seconds> MeasureWebTime(
-    const ServiceSettings& service, const Clock& clock, std::stop_token stop,
-    std::chrono::milliseconds pause);
+std::optional<std::chrono::seconds> MeasureWebTime(const ServiceSettings& service,
+                                                   const Clock& clock, std::stop_token stop,
+                                                   std::chrono::milliseconds pause);
 
 }  // namespace velarion

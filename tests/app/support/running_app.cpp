@@ -54,7 +54,8 @@ RunningApp::RunningApp(AppSetup setup)
             .first_run_step = 0ms,
             .wait_box_tick = 0ms,
             .wait_box_hold = 0ms,
-            .update_notice = 0ms, .web_time = 1h},
+            .update_notice = 0ms,
+            .web_time = 1h},
       setup_(std::move(setup)) {
   IniDocument settings(service.SettingsText() + setup_.settings);
   if (setup_.professional) settings.Set("Generate", "ChooseMode", "1");
