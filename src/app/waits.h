@@ -13,7 +13,7 @@ struct Waits {
   std::chrono::milliseconds wait_box_tick{100};    // fifty of them fill the progress bar
   std::chrono::milliseconds wait_box_hold{2000};   // with the bar full
   std::chrono::milliseconds update_notice{1000};   // before the updater takes over
-  std::chrono::milliseconds web_time{10000};  // between the two readings of the time page
+  std::chrono::milliseconds web_time{10000};       // between the two readings of the time page
   LinkTimes logger_link;
 };
 

@@ -1,4 +1,3 @@
-#include "base/files.h"
 #include "bench/jobs.h"
 #include "trip/photos/open_photos.h"
 #include "trip/photos/photo_passes.h"
@@ -7,14 +6,11 @@
 
 namespace velarion {
 
+// Makes neither reduced copies nor the trip's pages.
 bool RunGeotagJob(const BenchRun& run) {
   if (!OpenTrackFile(run.workspace, {run.arguments[0]})) return false;
 
-  run.prompts.chosen_files = ListFiles(std::filesystem::absolute(run.arguments[1]));
-  std::erase_if(run.prompts.chosen_files, [](const std::filesystem::path& file) {
-    return !HasExtension(file, ".jpg") && !HasExtension(file, ".jpeg") &&
-           !HasExtension(file, ".jpe");
-  });
+  run.prompts.chosen_files = ListJpegs(run.arguments[1]);
   if (!ListPhotos(run.workspace) || !MatchPhotos(run.workspace)) return false;
 
   run.prompts.answer = true;

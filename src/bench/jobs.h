@@ -20,13 +20,11 @@ struct BenchRun {
 
 bool RunOpenJob(const BenchRun& run);
 bool RunTripJob(const BenchRun& run);
+bool RunGeotagJob(const BenchRun& run);
 bool RunCopiesJob(const BenchRun& run);
 bool RunPlaceJob(const BenchRun& run);
 
 // In name order. Throws Error when there is none.
 std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
-
-// Makes neither reduced copies nor the trip's pages.
-bool RunGeotagJob(const BenchRun& run);
 
 }  // namespace velarion
