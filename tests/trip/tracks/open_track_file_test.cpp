@@ -1,0 +1,282 @@
+#include "trip/tracks/open_track_file.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "base/files.h"
+#include "support/file_faults.h"
+#include "support/run_program.h"
+#include "support/source_tree.h"
+#include "support/staged_trip.h"
+#include "support/test_workspace.h"
+#include "support/track_builder.h"
+#include "trip/tracks/load_track.h"
+
+namespace velarion {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// From 1 May on, each with ten points.
+std::string TrackOfDays(int days) {
+  TrackBuilder track;
+  for (int day = 1; day <= days; ++day) track.Start({2024, 5, day, 8, 0, 0}).Walk(9);
+  return track.bytes();
+}
+
+auto Named(const char* name) { return Field(&HistoryRecord::file_name, name); }
+
+struct OpenTrackFileTest : testing::Test, TestWorkspace {
+  fs::path OnLogger(const std::string& name, const std::string& bytes) const {
+    return folder.Write("logger/" + name, bytes);
+  }
+  bool Open(const fs::path& file) { return OpenTrackFile(workspace, {file}); }
+
+  const fs::path program = workspace.folders.program;
+  const fs::path stored = workspace.folders.imported_tracks();
+  const std::optional<OpenTrack>& track = workspace.trip.track;
+};
+
+TEST_F(OpenTrackFileTest, OpensATrackOfOneDayFromTheDialog) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(1));
+  folder.Write("program/Information2.csv", "an upload to resume");
+  prompts.chosen_files = {{file}};
+  ASSERT_TRUE(OpenTrackFile(workspace));
+
+  EXPECT_THAT(view.offered_tracks, IsEmpty());
+  EXPECT_EQ(track->file, file);
+  EXPECT_EQ(track->points.size(), 11U);
+  EXPECT_TRUE(track->points.front().break_point);
+  EXPECT_EQ(track->statistics.distance_total, 1001);
+  EXPECT_EQ(workspace.trip.period->start, MakeDateTime({2024, 5, 1, 16, 0, 0}));
+
+  EXPECT_THAT(ReadFile(program / "trip.txt"),
+              testing::StartsWith("2024/05/01,08:00:00,25.000000,121.500000,100,10,0\r\n"));
+  EXPECT_EQ(ReadFile(program / "tripup.txt"), ReadFile(program / "trip.txt"));
+  EXPECT_TRUE(FileExists(program / "parvelle.csv"));
+  EXPECT_FALSE(FileExists(program / "Information2.csv"));
+  EXPECT_EQ(ReadFile(stored / "trip.pvx"), TrackOfDays(1));
+  EXPECT_THAT(workspace.history.rows(),
+              ElementsAre(HistoryRecord{"1", "trip.pvx", "2024/05/01 15:59:28",
+                                        "2024/05/01 16:01:30", "", "trip_path.html", true}));
+  EXPECT_THAT(prompts.questions, ElementsAre("Loading photos now?"));
+  EXPECT_EQ(view.maps.back(), program / "path_html/trip_path_small.html");
+
+  EXPECT_FALSE(OpenTrackFile(workspace));  // cancelled
+  EXPECT_EQ(prompts.file_choices.back().start, file);
+  EXPECT_EQ(track->file, file);
+}
+
+TEST_F(OpenTrackFileTest, OpensWhatIsTickedInTheChooser) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(3));
+  const std::pair<std::vector<size_t>, fs::path> choices[] = {
+      {{0, 2}, stored / "trip.pvx"},
+      {{1, 2, 3}, stored / "trip.pvx"},
+      {{1}, stored / "trip_20240503.PVX"},
+      {{1, 3}, folder / "logger/Combine.pvx"},
+  };
+  for (const auto& [ticked, opened] : choices) {
+    view.ticked_tracks = ticked;
+    ASSERT_TRUE(Open(file));
+    EXPECT_EQ(track->file, opened);
+  }
+  EXPECT_THAT(view.offered_tracks,
+              ElementsAre(Named("trip.pvx"), Named("trip_20240503.PVX"), Named("trip_20240502.PVX"),
+                          Named("trip_20240501.PVX")));
+  EXPECT_EQ(ReadFile(track->file), ReadFile(stored / "trip_20240501.PVX") +
+                                       ReadFile(stored / "trip_20240503.PVX").substr(16));
+  EXPECT_EQ(workspace.history.rows().size(), 4U);
+  EXPECT_FALSE(FileExists(program / "trip.txt"));  // it went with its track
+
+  view.offered_tracks.clear();
+  ASSERT_TRUE(Open(stored / "trip_20240502.PVX"));  // a known day: no import, no chooser
+  EXPECT_THAT(view.offered_tracks, IsEmpty());
+  EXPECT_EQ(workspace.history.rows().size(), 4U);
+}
+
+TEST_F(OpenTrackFileTest, CombiningNeverWritesOverTheSourceAndNeedsNoWritableLogger) {
+  view.ticked_tracks = {1, 3};
+  ASSERT_TRUE(Open(OnLogger("Combine.pvx", TrackOfDays(3))));
+  EXPECT_EQ(track->file, stored / "Combine_2.pvx");
+  EXPECT_EQ(ReadFile(folder / "logger/Combine.pvx"), TrackOfDays(3));
+  EXPECT_EQ(ReadFile(stored / "Combine.pvx"), TrackOfDays(3));
+
+  const fs::path file = OnLogger("trip.dat", TrackOfDays(3));
+  const FileFaults faults(folder / "logger", FileFaults::ReadOnly());
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(track->file, stored / "Combine.dat");
+  EXPECT_THAT(prompts.messages, IsEmpty());
+}
+
+TEST_F(OpenTrackFileTest, AFailedJoinOpensTheChosenFile) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(3));
+  view.ticked_tracks = {1, 3};
+  const FileFaults faults(stored / "trip_20240503.PVX",
+                          [](FileCall call) { return call == FileCall::kOpenToRead ? ENOENT : 0; });
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(track->file, file);
+  EXPECT_THAT(prompts.messages, ElementsAre("No file to transfer"));
+  EXPECT_EQ(view.status_bar, "File error");
+  EXPECT_FALSE(FileExists(folder / "logger/Combine.pvx"));
+}
+
+TEST_F(OpenTrackFileTest, OnlyANewTrackEmptiesThePhotoList) {
+  const fs::path first = OnLogger("first.pvx", TrackOfDays(1));
+  ASSERT_TRUE(Open(first));
+  StagePhoto(*this, "a.jpg", 3);
+
+  view.ticked_tracks = {};
+  EXPECT_FALSE(Open(OnLogger("second.pvx", TrackOfDays(2))));
+  EXPECT_EQ(track->file, first);
+  EXPECT_EQ(workspace.history.rows().size(), 4U);
+
+  ASSERT_TRUE(ReopenTrack(workspace));
+  EXPECT_EQ(workspace.trip.photos.size(), 1U);
+  ASSERT_TRUE(Open(first));
+  EXPECT_THAT(workspace.trip.photos, IsEmpty());
+}
+
+TEST_F(OpenTrackFileTest, ABadFileGivesOneMessageAndChangesNothing) {
+  ASSERT_TRUE(Open(OnLogger("trip.pvx", TrackOfDays(1))));
+  const auto files = FolderContents(program);
+  const std::vector<HistoryRecord> history = workspace.history.rows();
+
+  std::string noise(100'000, 0);
+  std::ranges::generate(noise, std::mt19937(7));
+  const std::string wrong = "Wrong log file, Please select the correct file !";
+  const std::string none = "No file to transfer";
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {"", none},
+      {TrackOfDays(1).substr(0, 9), none},
+      {TrackOfDays(1).substr(0, 25), none},
+      {std::string(64, '\0'), none},
+      {std::string(64, '\xFF'), wrong},
+      {noise, wrong},
+      {"<?xml version='1.0'?><gpx></gpx>", wrong},
+      {TrackBuilder().AddBlank().bytes(), "No log data file, Please select the correct file !"},
+      {std::nullopt, none},
+  };
+  for (const auto& [bytes, message] : cases) {
+    fs::remove(folder / "logger/trip.pvx");
+    if (bytes) OnLogger("trip.pvx", *bytes);
+    prompts.messages.clear();
+    EXPECT_FALSE(Open(folder / "logger/trip.pvx"));
+    EXPECT_THAT(prompts.messages, ElementsAre(message));
+    EXPECT_EQ(track->points.size(), 11U);
+    EXPECT_EQ(workspace.history.rows(), history);
+    EXPECT_TRUE(FolderContents(program) == files);
+  }
+}
+
+TEST_F(OpenTrackFileTest, AnImportThatFailsAnywhereLeavesNoTrace) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(2));
+  fs::create_directory(stored);
+  for (int call = 1;; ++call) {
+    prompts.messages.clear();
+    const FileFaults faults(stored, FileFaults::FailCall(call, ENOSPC));
+    if (OpenTrackFile(workspace, {file, TrackIntake::kImport})) break;
+    EXPECT_THAT(prompts.messages, ElementsAre(HasSubstr("No space left")));
+    EXPECT_THAT(FolderContents(stored), IsEmpty());
+    ASSERT_THAT(workspace.history.rows(), IsEmpty());
+  }
+  EXPECT_EQ(FolderContents(stored).size(), 3U);
+}
+
+TEST_F(OpenTrackFileTest, AnOutputThatCannotBeWrittenIsAnError) {
+  const fs::path inside = folder.Write("program/trip.txt", TrackOfDays(1));
+  EXPECT_THROW(Open(inside), Error);
+  EXPECT_EQ(ReadFile(inside), TrackOfDays(1));
+
+  fs::remove_all(stored);
+  folder.Write("program/PVX", "in the way");
+  EXPECT_THAT([&] { Open(inside); }, testing::ThrowsMessage<Error>(HasSubstr("PVX directory")));
+
+  const fs::path file = OnLogger("other.pvx", TrackOfDays(1));
+  const FileFaults faults(program, FileFaults::FullDisk());
+  EXPECT_THROW(OpenTrackFile(workspace, {file, TrackIntake::kAsItIs}), FileError);
+  EXPECT_FALSE(track);
+}
+
+TEST_F(OpenTrackFileTest, OfflineOnlyTheOpenTrackOpensAgain) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(1));
+  ASSERT_TRUE(Open(file));
+  workspace.online = false;
+  EXPECT_FALSE(Open(file));
+
+  view.maps.clear();
+  EXPECT_TRUE(ReopenTrack(workspace, /*quiet_regenerate=*/true));
+  EXPECT_THAT(view.maps, IsEmpty());
+  EXPECT_EQ(prompts.questions.size(), 1U);
+
+  fs::remove(file);
+  EXPECT_FALSE(ReopenTrack(workspace));
+  EXPECT_THAT(prompts.messages, ElementsAre("No File to Transfer !"));
+
+  ClearTrack(workspace);
+  EXPECT_FALSE(track || FileExists(program / "trip.txt"));
+}
+
+TEST_F(OpenTrackFileTest, TimesAreShownInTheChosenZoneOnlyWhenThatIsTicked) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(1));
+  clock.zone = {1h, 1h};
+  workspace.options.photo_zone_row = FindPcZoneRow(-5h);
+  EXPECT_EQ(LoadTrack(workspace, file).time_shift, 0h);
+  workspace.options.use_photo_time_zone = true;
+  EXPECT_EQ(LoadTrack(workspace, file).time_shift, -4h);
+}
+
+TEST(LoadTrack, EachLayoutThinsItsOwnWay) {
+  struct Rows {
+    LayoutMode layout;
+    size_t ordinary;
+    size_t with_photo;
+  };
+  for (const Rows& rows :
+       {Rows{LayoutMode::kPhotos, 1002, 1003}, Rows{LayoutMode::kMapOnly, 0, 1001},
+        Rows{LayoutMode::kTrackOnly, 4000, 1001}}) {
+    TestWorkspace test({.layout_mode = rows.layout});
+    test.workspace.options.loading_speed = LoadingSpeed::kFast;
+    TrackBuilder builder = TrackBuilder().Start().Walk(3999, 1, {0.0001, 0});
+    ASSERT_TRUE(OpenTrackFile(test.workspace, {test.folder.Write("a.pvx", builder.bytes())}));
+    const std::optional<OpenTrack>& track = test.workspace.trip.track;
+    EXPECT_EQ(track->points.size(), rows.ordinary);
+    EXPECT_EQ(EveryTrackPoint(test.workspace).size(), 4000U);
+    ReloadTrackKeeping(test.workspace, {5});
+    EXPECT_EQ(track->points.size(), rows.with_photo);
+  }
+}
+
+TEST(LoadTrack, TheTrackOnlyLayoutImportsAFileOnce) {
+  TestWorkspace test({.layout_mode = LayoutMode::kTrackOnly});
+  const fs::path file = test.folder.Write("trip.pvx", TrackOfDays(2));
+  ASSERT_TRUE(OpenTrackFile(test.workspace, {file}));
+  test.view.offered_tracks.clear();
+  ASSERT_TRUE(OpenTrackFile(test.workspace, {file}));
+  EXPECT_EQ(test.workspace.history.rows().front().job, "1");
+  EXPECT_EQ(test.view.offered_tracks.size(), 3U);
+  EXPECT_THAT(test.prompts.questions, IsEmpty());
+}
+
+TEST(VelarionBench, OpensTheSampleAndFailsOnABadFile) {
+  const TempFolder data;
+  const auto open = [&](const fs::path& file) {
+    return RunProgram("env", {"XDG_DATA_HOME=" + data.path().native(),
+                              Folders::OfUser().shipped / "velarion-bench", "open", file});
+  };
+  EXPECT_EQ(open(SourceTree() / "samples/north-coast.pvx").exit_code, 0);
+  EXPECT_THAT(ReadFile(data / "velarion-ap/PhotoRecord.csv"),
+              HasSubstr("north-coast_20240505.PVX"));
+
+  const ProgramResult failed = open(data.Write("empty.pvx", ""));
+  EXPECT_EQ(failed.exit_code, 1);
+  EXPECT_THAT(failed.errors, HasSubstr("No file to transfer"));
+}
+
+}  // namespace
+}  // namespace velarion
