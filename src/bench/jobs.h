@@ -26,5 +26,7 @@ bool RunPlaceJob(const BenchRun& run);
 
 // In name order. Throws Error when there is none.
 std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
+bool RunExportJob(const BenchRun& run);
+bool RunTransferJob(const BenchRun& run);
 
 }  // namespace velarion

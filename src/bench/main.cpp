@@ -33,6 +33,8 @@ constexpr Job kJobs[] = {
     {"copies", "PHOTO_DIR", RunCopiesJob},
     {"place", "LAT LON PHOTO_DIR", RunPlaceJob},
     {"geotag", "TRACK PHOTO_DIR", RunGeotagJob},
+    {"export", "INDEX TRACK FILE", RunExportJob},
+    {"transfer", "ACCOUNT FILE...", RunTransferJob},
 };
 
 bool Run(const Job& job, std::span<const std::string> arguments) {

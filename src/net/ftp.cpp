@@ -16,6 +16,7 @@ namespace velarion {
 namespace {
 
 constexpr int kBlockSize = 16 << 10;
+constexpr int kTickMilliseconds = 100;
 constexpr size_t kLargestListing = 16 << 20;
 
 struct Reply {
@@ -103,7 +104,7 @@ class FtpClient::Connection {
     Prepare(operation, folder, {});
     curl_.Set(CURLOPT_NOBODY, 1L);
     curl_.Set(CURLOPT_POSTQUOTE, &commands);
-    Check(Perform(), operation, folder);
+    Check(Perform(operation), operation, folder);
     return operation.reply;
   }
 
@@ -111,7 +112,7 @@ class FtpClient::Connection {
     Operation operation{.server = server_};
     Prepare(operation, folder, {});
     curl_.Set(CURLOPT_CUSTOMREQUEST, "LIST *");
-    const CURLcode code = Perform();
+    const CURLcode code = Perform(operation);
     const bool nothing_matches =
         operation.reply.code == 550 &&
         (code == CURLE_FTP_COULDNT_RETR_FILE || code == CURLE_REMOTE_FILE_NOT_FOUND);
@@ -125,7 +126,7 @@ class FtpClient::Connection {
     curl_.Set(CURLOPT_UPLOAD, 1L);
     curl_.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
     curl_.Set(CURLOPT_UPLOAD_BUFFERSIZE, long{kBlockSize});
-    Check(Perform(), operation, folder, name);
+    Check(Perform(operation), operation, folder, name);
   }
 
  private:
@@ -159,10 +160,22 @@ class FtpClient::Connection {
     }
   }
 
-  // The reset keeps the connection, and drops every pointer into the finished operation.
-  CURLcode Perform() {
-    const CURLcode code = curl_easy_perform(curl_.get());
-    curl_easy_reset(curl_.get());
+  // Left to itself, libcurl sleeps for up to a second between a quick reply and the data
+  // connection that it calls for. So after each reply it gets another turn at once.
+  CURLcode Perform(const Operation& operation) {
+    CURLM* engine = engine_.get();
+    curl_multi_add_handle(engine, curl_.get());
+    curl_off_t lines_seen = 0;
+    for (int running = 0; curl_multi_perform(engine, &running) == CURLM_OK && running > 0;) {
+      const bool idle =
+          std::exchange(lines_seen, operation.lines_answered) == operation.lines_answered;
+      if (idle) curl_multi_poll(engine, nullptr, 0, kTickMilliseconds, nullptr);
+    }
+    int further = 0;
+    const CURLMsg* outcome = curl_multi_info_read(engine, &further);
+    const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT;
+    curl_multi_remove_handle(engine, curl_.get());
+    curl_easy_reset(curl_.get());  // drops every pointer into the finished operation
     return code;
   }
 
@@ -177,6 +190,8 @@ class FtpClient::Connection {
   const FtpServer& server_;
   const Account account_;
   CurlHandle curl_;
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> engine_{curl_multi_init(),
+                                                                curl_multi_cleanup};
 };
 
 FtpClient::FtpClient(FtpServer server) : server_(std::move(server)) {}

@@ -22,10 +22,10 @@ class FtpStall : public NetworkError {
 
 struct FtpServer {
   std::string host;
-  int port = 21;
+  int port = 0;
 
   // The longest that an operation may go on without a byte moved or a line answered.
-  std::chrono::milliseconds patience{16100};
+  std::chrono::milliseconds patience{0};
   // Asked at least once a second while an operation runs. True ends it with a NetworkError.
   std::function<bool()> is_cancelled;
 };

@@ -9,6 +9,7 @@ void AddCommands(MainWindow& window) {
   AddUpdateCommands(window);
   AddPageCommands(window);
   AddLoggerCommands(window);
+  AddExportCommands(window);
   AddEchoCommands(window);
   AddPhotoCommands(window);
   AddManualCombineCommands(window);

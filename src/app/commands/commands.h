@@ -16,6 +16,8 @@ void AddLinkCommands(MainWindow& window);
 void AddPageCommands(MainWindow& window);
 void AddLoggerCommands(MainWindow& window);
 
+void AddExportCommands(MainWindow& window);
+
 void AddEchoCommands(MainWindow& window);
 
 void AddPhotoCommands(MainWindow& window);

@@ -68,7 +68,10 @@ QStringList NameFilters(std::string_view filter) {
 std::vector<fs::path> RunFileDialog(const FileChoice& choice, QFileDialog::FileMode mode) {
   QFileDialog dialog(FrontWindow(), ToQString(choice.title));
   dialog.setFileMode(mode);
-  if (mode == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (mode == QFileDialog::AnyFile) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ToQString(choice.start.extension().native()));
+  }
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(NameFilters(choice.filter));
 

@@ -17,17 +17,6 @@ namespace {
 
 constexpr double kPictureScale = 0.3;
 
-// The path as it is, but for what would end the attribute or mean something in an address.
-std::string PathAddress(const std::filesystem::path& file) {
-  constexpr std::string_view kSpecial = "%#?\"'<>&\\";
-  std::string address;
-  for (const char c : file.native()) {
-    const std::string_view letter(&c, 1);
-    address += IsControl(c) || kSpecial.find(c) != kSpecial.npos ? PercentEncode(letter) : letter;
-  }
-  return address;
-}
-
 std::string CoordinateCell(double coordinate, char positive, char negative,
                            const RegionalFormats& formats) {
   const Dms dms = ToDms(coordinate, DmsPrecision::kTagPage);
@@ -97,6 +86,16 @@ std::string TagPageText(const Photo& photo, const TagPageContext& context) {
 }
 
 }  // namespace
+
+std::string PathAddress(const std::filesystem::path& file) {
+  constexpr std::string_view kSpecial = "%#?\"'<>&\\";
+  std::string address;
+  for (const char c : file.native()) {
+    const std::string_view letter(&c, 1);
+    address += IsControl(c) || kSpecial.find(c) != kSpecial.npos ? PercentEncode(letter) : letter;
+  }
+  return address;
+}
 
 std::filesystem::path TagPagePath(const std::filesystem::path& photo) {
   return photo.parent_path() / "tag" / photo.filename().replace_extension(".htm");

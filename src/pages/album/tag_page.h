@@ -23,6 +23,10 @@ struct TagPageContext {
   std::string aerial_map_address;  // ends in "/"
 };
 
+// How a tag page refers to its photo: the path as it is, but for what would end the attribute or
+// mean something in an address.
+std::string PathAddress(const std::filesystem::path& file);
+
 // "tag/IMG_0012.htm" in the folder of "IMG_0012.JPG".
 std::filesystem::path TagPagePath(const std::filesystem::path& photo);
 

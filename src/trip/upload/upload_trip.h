@@ -4,9 +4,7 @@
 #include <optional>
 
 #include "trip/workspace.h"
-#include "upload/account/service_login.h"
-#include "upload/account/upload_entries.h"
-#include "upload/job/trip_snapshot.h"
+#include "upload/job/upload.h"
 #include "upload/job/upload_dialogue.h"
 #include "upload/job/upload_view.h"
 
@@ -16,9 +14,7 @@ struct UploadRequest {
   ServiceLogin login;
   UploadEntries entries;
   std::optional<TripSnapshot> resumed;  // from the resume records; empty: upload the open trip
-
-  // How long a transfer or a record may stand still before it counts as failed.
-  std::chrono::milliseconds stall_limit{16100};
+  std::chrono::milliseconds stall_limit = kStallLimit;
 };
 
 // Sends the trip to the service, registers it and opens its result page. Shows every message and

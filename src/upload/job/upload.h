@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "upload/account/service_login.h"
@@ -8,6 +9,9 @@
 #include "upload/job/upload_folder.h"
 
 namespace velarion {
+
+// How long a transfer or a record may stand still before it counts as failed.
+inline constexpr std::chrono::milliseconds kStallLimit{16100};
 
 // One run of an upload: who publishes what, and under which names. The transfers and the records
 // are both derived from it, so they cannot disagree.

@@ -9,6 +9,7 @@
 namespace velarion {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -155,7 +156,7 @@ TEST_F(UploadJob, AResumeRemovesNoFileThatIsNotOneOfItsPages) {
 
 struct WithDatabase {
   LocalDatabase database{
-      "CREATE TABLE map_01 (MID INT, uid INT); INSERT INTO map_01 VALUES (70,1), (77,1), (90,2);"};
+      "CREATE TABLE map_01 (MID INT, uid INT);\nINSERT INTO map_01 VALUES (70,1), (77,1), (90,2);"};
 };
 
 struct ResumeJob : WithDatabase, UploadJob {
