@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "exif/attached_pictures.h"
 #include "exif/geotag_writer.h"
 #include "exif/jpeg_head.h"
 #include "exif/photo_error.h"
@@ -22,16 +23,27 @@ std::string_view FromFirstScan(std::string_view jpeg) {
   return jpeg.substr(ParseJpegHead(jpeg).scan_offset);
 }
 
-void CheckOtherPrimaryTags(const TiffView& before, const TiffView& after) {
+// A value that shares bytes with an offset which has to change cannot stay the same.
+bool SharesAnOffset(std::string_view jpeg, const TiffView& tiff, const TiffEntry& entry) {
+  const size_t begin = OffsetIn(jpeg, tiff.block()) + entry.value_offset();
+  const auto overlaps = [&](const StoredDistance& pointer) {
+    return pointer.cell < begin + entry.value_size() && begin < pointer.cell + 4;
+  };
+  return entry.value_offset() < TiffView::kHeaderSize ||
+         std::ranges::any_of(FindPointersToAttachedPictures(jpeg, ParseJpegHead(jpeg)), overlaps);
+}
+
+void CheckOtherPrimaryTags(std::string_view jpeg, const TiffView& after) {
   constexpr uint16_t kWritten[] = {tag::kDateTime, tag::kDraggedMark, tag::kExifOffset,
                                    tag::kGpsInfo};
-  const TiffDirectory old_tags = *before.PrimaryDirectory();
+  const std::optional<TiffView> before = ParseJpegHead(jpeg).Exif();
+  if (!before) return;
+  const TiffDirectory old_tags = *before->PrimaryDirectory();
   const TiffDirectory new_tags = *after.PrimaryDirectory();
   for (const TiffEntry& entry : old_tags.entries) {
-    // A value that overlaps the header's offset cannot stay the same.
-    if (std::ranges::count(kWritten, entry.tag) > 0 || entry.value_offset() < 8) continue;
-    if (old_tags.Find(entry.tag) != &entry) continue;
-    Check(before.Bytes(old_tags, entry.tag) == after.Bytes(new_tags, entry.tag));
+    if (std::ranges::count(kWritten, entry.tag) > 0 || old_tags.Find(entry.tag) != &entry) continue;
+    Check(before->Bytes(old_tags, entry.tag) == after.Bytes(new_tags, entry.tag) ||
+          SharesAnOffset(jpeg, *before, entry));
   }
 }
 
@@ -48,9 +60,7 @@ void TagAndRead(std::string_view jpeg) {
   Check(photo.position() == geotag.position && photo.capture_time == geotag.camera_time);
   Check(photo.dragged && photo.size == ParsePhotoExif(jpeg).size);
   Check(FromFirstScan(tagged) == FromFirstScan(jpeg));
-  if (const auto before = ParseJpegHead(jpeg).Exif()) {
-    CheckOtherPrimaryTags(*before, *ParseJpegHead(tagged).Exif());
-  }
+  CheckOtherPrimaryTags(jpeg, *ParseJpegHead(tagged).Exif());
   Check(WithGeotag(tagged, geotag, DraggedMark::kSetByHand) == tagged);
 }
 
