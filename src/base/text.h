@@ -14,6 +14,7 @@ constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
 
 // Without blanks and control characters at both ends, or at the end only.
 std::string_view Trim(std::string_view text);

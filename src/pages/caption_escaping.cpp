@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -38,6 +40,22 @@ size_t PieceLength(std::string_view html) {
   return html.size();
 }
 
+// The parser aborts on some misnestings of these elements. None of them is kept, so they go in
+// under names that mean nothing to it.
+std::string WithoutFragileElements(std::string_view html) {
+  constexpr std::array kFragile = {"<svg",      "<math",     "<select",
+                                   "<template", "<frameset", "<isindex"};
+  std::string renamed;
+  for (size_t at = 0; at < html.size(); ++at) {
+    renamed += html[at];
+    const auto starts_here = [&](std::string_view tag) {
+      return StartsWithIgnoringCase(html.substr(at), tag);
+    };
+    if (html[at] == '<' && std::ranges::any_of(kFragile, starts_here)) renamed += "x-";
+  }
+  return renamed;
+}
+
 template <typename Item>
 std::span<const Item* const> Items(const GumboVector& vector) {
   return {reinterpret_cast<const Item* const*>(vector.data), vector.length};
@@ -45,7 +63,7 @@ std::span<const Item* const> Items(const GumboVector& vector) {
 
 class ParsedHtml {
  public:
-  explicit ParsedHtml(std::string_view html) : source_("<body>" + std::string(html)) {
+  explicit ParsedHtml(std::string_view html) : source_("<body>" + WithoutFragileElements(html)) {
     options_.max_errors = 0;
     output_ = gumbo_parse_with_options(&options_, source_.data(), source_.size());
   }

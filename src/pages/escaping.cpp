@@ -19,10 +19,6 @@ bool BreaksMarker(std::string_view text, size_t at) {
   });
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-  return EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 // The HTML parser looks for these before the script is read.
 bool DisturbsScriptElement(std::string_view text) {
   return text.starts_with("<!--") || StartsWithIgnoringCase(text, "</script");

@@ -16,7 +16,7 @@ constexpr std::string_view kFormatting =
     " sub sup table tbody td tfoot th thead tr tt u ul video ";
 constexpr std::string_view kEmpty = " br hr source wbr ";
 constexpr std::string_view kPlayers = " embed iframe object ";
-constexpr std::string_view kHidden = " noembed noframes noscript script style template title ";
+constexpr std::string_view kHidden = " noembed noframes noscript script style title ";
 
 constexpr std::string_view kPlainAttributes =
     " align alt bgcolor border cellpadding cellspacing color colspan controls dir face height"
@@ -63,7 +63,7 @@ std::optional<std::string> SafeAddress(std::string_view address,
                                        std::initializer_list<std::string_view> beginnings) {
   address = Trim(address);
   const bool known = std::ranges::any_of(beginnings, [&](std::string_view beginning) {
-    return EqualsIgnoringCase(address.substr(0, beginning.size()), beginning);
+    return StartsWithIgnoringCase(address, beginning);
   });
   if (!known) return std::nullopt;
   return WebAddress(address);

@@ -80,6 +80,8 @@ TEST(CaptionEscaping, DropsWhatCouldRun) {
       {R"x(<p style="width:expression(x());color:\75rl(x);background-color:url(x)">t)x",
        "<p>t</p>"},
       {"<base href=//h><meta http-equiv=refresh content=0><form><button formaction=x>t", "t"},
+      {"<table><SVG><desc><![CDATA[x]]>y", "y<table></table>"},  // these two abort the parser
+      {"<table><svg><select><title><select></select><table>", "<table></table>"},
       {"<body onload=x()><video><source src=javascript:x() onerror=x()>",
        "<video><source></video>"},
   };

@@ -18,6 +18,7 @@ struct MapSizing {
   int width_margin = 0;
   int height_margin = 0;
   int old_explorer_height_margin = 0;  // under Internet Explorer 6 and 7
+  bool fills_window = false;           // the margins then hold only until the window has a size
   std::optional<Strip> strip;          // the photo strip is sized along with the map
 
   MapSizing WithStrip(Strip photo_strip) const {
@@ -27,7 +28,7 @@ struct MapSizing {
   }
 };
 
-inline constexpr MapSizing kSmallPageSizing{500, 90, 120};
+inline constexpr MapSizing kSmallPageSizing{500, 90, 120, true};
 inline constexpr MapSizing kPhotoPageSizing{160, 125, 145};
 inline constexpr MapSizing kBlogPageSizing{30, 190, 220};
 

@@ -41,6 +41,8 @@ std::string WritePageBody(const PageContext& context, const PageBody& body) {
       {"altitude_box", photo_trip ? "alti" : "alt"},
       {"upper_button", photo_trip ? "DownB" : "UpB"},
       {"lower_button", photo_trip ? "UpB" : "DownB"},
+      {"step_up", photo_trip ? "ISL_ScrUp" : "Marquee"},
+      {"step_down", photo_trip ? "ISL_ScrDown" : "Marquee2"},
       {"functions", body.functions},
       {"ending", body.ending},
   };

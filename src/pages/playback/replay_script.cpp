@@ -56,6 +56,7 @@ std::string WriteReplayScript(const ReplayScript& script) {
                          {"width_margin", script.sizing.width_margin},
                          {"height_margin", script.sizing.height_margin},
                          {"old_explorer_height_margin", script.sizing.old_explorer_height_margin},
+                         {"fills_window", script.sizing.fills_window},
                          {"strip", StripValues(script.sizing.strip)},
                          {"setup", script.setup},
                          {"declarations", script.declarations},

@@ -6,11 +6,14 @@
 #include "pages/escaping.h"
 #include "pages/page_markers.h"
 #include "support/file_faults.h"
+#include "support/jpeg_builder.h"
 #include "support/staged_trip.h"
+#include "support/track_builder.h"
 #include "trip/pages/photo_trip_pages.h"
 #include "trip/pages/preview.h"
 #include "trip/pages/start_map.h"
 #include "trip/pages/track_pages.h"
+#include "trip/tracks/open_track_file.h"
 
 namespace velarion {
 namespace {
@@ -176,6 +179,29 @@ TEST_F(PageCommands, PreviewOpensThePageOfWhatIsLoaded) {
   const auto folder = workspace.folders.photo_pages();
   EXPECT_THAT(test.launcher.opened,
               ElementsAre(trip.pages.track_page, folder / "trip.html", folder / "trip_photo.html"));
+}
+
+TEST_F(PageCommands, PreviewFirstPlacesThePhotosThatAnEditLeftWithoutAPosition) {
+  const auto photo = [&](const char* name, const char* time) {
+    return test.folder.Write(name, MakeJpeg({.capture_time = time}));
+  };
+  test.prompts.answers = {true, false};
+  test.prompts.chosen_files = {
+      {photo("a.jpg", "2024:05:01 08:01:00"), photo("b.jpg", "2024:05:01 08:02:00")}};
+  OpenTrackFile(workspace,
+                {test.folder.Write("walk.pvx", TrackBuilder().Start().Walk(30).bytes())});
+  ASSERT_EQ(trip.photo_table.size(), 2);
+  trip.photos[0].position.reset();
+  trip.photo_list_edited = true;
+  test.view.maps.clear();
+
+  Preview(workspace);
+  EXPECT_EQ(trip.photo_table.at(0).position, trip.photo_table.at(1).position);
+  EXPECT_EQ(trip.photos[0].position_state, PositionState::kBorrowed);
+  EXPECT_FALSE(trip.photo_list_edited);
+  EXPECT_THAT(test.view.maps, IsEmpty());
+  EXPECT_EQ(test.prompts.questions.size(), 2);
+  EXPECT_THAT(test.launcher.opened, ElementsAre(workspace.folders.photo_pages() / "walk.html"));
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "app/support/page_probe.h"
+#include "app/support/running_app.h"
+#include "base/files.h"
+#include "support/jpeg_builder.h"
+#include "support/track_builder.h"
+#include "trip/pages/start_map.h"
+
+namespace velarion {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Waits for the page of that name, which must load whole and fill the view exactly.
+void ExpectShown(RunningApp& app, const std::string& name) {
+  PageProbe page(app.window().map());
+  ASSERT_TRUE(WaitFor([&] { return app.window().map().file().stem() == name; }));
+  ASSERT_TRUE(page.WaitUntilLoaded() && page.WaitUntilMapIsDrawn());
+  const std::string view = page.Text("innerWidth + 'x' + innerHeight");
+  EXPECT_EQ(page.Text("with (document.documentElement) scrollWidth + 'x' + scrollHeight"), view);
+  EXPECT_EQ(page.Text("with (mymap.getBoundingClientRect()) right + 'x' + bottom"), view);
+  EXPECT_THAT(page.Faults(), IsEmpty());
+  Screenshot(app.window(), name);
+}
+
+TEST(PagesInWindow, StartMapTrackAndPhotoTripFollowEachOther) {
+  RunningApp app({.professional = true});
+  app.Start();
+  ExpectShown(app, "GMap_init");
+
+  app.prompts.chosen_files = {
+      {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
+  app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
+  app.Click("SpeedButton14");
+  ExpectShown(app, "walk_path_small");
+  app.Click("SpeedButton16");
+
+  app.prompts.chosen_files = {
+      {app.folder.Write("a.jpg", MakeJpeg({.capture_time = "2024:05:01 08:05:00"}))}};
+  app.Click("SpeedButton15");
+  ExpectShown(app, "walk_small");
+  app.Click("SpeedButton16");
+
+  EXPECT_THAT(app.launcher.opened, ElementsAre(app.folders.track_pages() / "walk_path.html",
+                                               app.folders.photo_pages() / "walk.html"));
+  app.Close();
+  EXPECT_FALSE(FileExists(StartPagePath(app.folders)));
+}
+
+}  // namespace
+}  // namespace velarion
