@@ -34,6 +34,7 @@ void Application::Start(const std::filesystem::path& track_file) {
     context.Refresh();
     window_->show();
     splash_.reset();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // paint before the map loads
     StartUp(workspace_, reachable);
     context.started.Notify();
   });

@@ -1,23 +1,151 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 
+#include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
+#include "base/files.h"
+#include "trip/program/language_choice.h"
 
 namespace velarion {
 namespace {
 
-TEST(MainWindow, EveryPageFitsTheScreenInBothModes) {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void ChooseMode(RunningApp& app, int mode) { app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode); }
+
+TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
   RunningApp app({.professional = true});
-  app.Start();
-  for (const int mode : {1, 0}) {
-    app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode);
-    for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
-      app.window().ShowPage(static_cast<MainPage>(page));
-      Screenshot(app.window(), "mode" + std::to_string(mode) + "_page" + std::to_string(page));
+  app.Start().WaitForMap();
+  const auto languages = ListLanguageFiles(app.folders);
+  ASSERT_GE(languages.size(), 3);
+
+  for (const std::filesystem::path& language : languages) {
+    app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
+    for (const int mode : {0, 1}) {
+      ChooseMode(app, mode);
+      for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
+        const std::string name = language.stem().string() + "_mode" + std::to_string(mode) +
+                                 "_page" + std::to_string(page);
+        app.window().ShowPage(static_cast<MainPage>(page));
+        EXPECT_THAT(LayoutFaults(app.window()), IsEmpty()) << name;
+        Screenshot(app.window(), name);
+      }
     }
   }
 }
+
+TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
+  RunningApp app({.settings = "[Generate]\r\nChooseMode=7\r\n"});
+  app.Start();
+  const auto expect_full_set = [&](bool shown) {
+    for (const char* name : {"ChooseSpeed", "SpeedButton5", "SpeedButton6", "SpeedButton19",
+                             "SpeedButton21", "SpeedButton22", "SpeedButton16", "SpeedButton23"}) {
+      EXPECT_EQ(app.Find(name).isVisible(), shown) << name;
+    }
+  };
+  expect_full_set(false);
+  EXPECT_EQ(app.Find("SpeedButton17").toolTip(), "3.Upload");
+
+  ChooseMode(app, 1);
+  expect_full_set(true);
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=1"));
+  EXPECT_EQ(app.Find("SpeedButton17").toolTip(), "4.Upload");
+  for (const char* name : {"SpeedButton8", "SpeedButton9", "SpeedButton16", "SpeedButton17",
+                           "SpeedButton18"}) {
+    EXPECT_FALSE(app.Find(name).isEnabled()) << name;
+  }
+
+  EXPECT_FALSE(app.Find("Panel3").isVisible());
+  app.Click("SpeedButton6");
+  app.Click("BitBtn2");
+  EXPECT_TRUE(app.Find("SpeedButton8").isVisible());
+  ChooseMode(app, 0);
+  EXPECT_TRUE(app.Find("SpeedButton18").isVisible());
+  EXPECT_FALSE(app.Find("SpeedButton8").isVisible());
+}
+
+TEST(MainWindow, HiddenCommandsReachTheTabsAndTheLanguages) {
+  RunningApp app;
+  app.Start().Trigger("Button21");
+  QTabBar* tabs = app.Find("PageControl1").findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
+  ASSERT_TRUE(tabs->isVisible());
+  Q_EMIT tabs->tabBarClicked(2);
+  EXPECT_TRUE(app.Find("TimeCorrect").isVisible());
+  app.Trigger("Button20");
+  EXPECT_FALSE(tabs->isVisible());
+
+  app.Find("FLanguage").actions().front()->trigger();
+  EXPECT_EQ(app.workspace().language.file().filename(), "zqchs.ini");
+  auto& list = app.Find<QComboBox>("Language_CB3");
+  EXPECT_EQ(list.currentIndex(), 0);
+  list.setCurrentIndex(1);
+  Q_EMIT list.activated(1);
+  EXPECT_EQ(app.workspace().settings.ReadText("Info", "Language"), "繁體中文");
+
+  app.workspace().status = {StatusKind::kDownloadFinished, 12};
+  list.setCurrentText("English");
+  Q_EMIT list.activated(0);
+  EXPECT_EQ(app.Find<QLabel>("show_status").text(), "12 Waypoints download finished");
+}
+
+TEST(MainWindow, LinksOpenTheirSites) {
+  RunningApp app({.settings = "MakerWebAddress=http://maker.test/\r\n"
+                              "InternationalBaseAddress=http://abroad.test/\r\n"});
+  app.Start().Click("SpeedButton7");
+  const ServiceSettings& service = app.workspace().service;
+  ASSERT_NE(service.international_base_address, service.service_base_url);
+  for (const char* link : {"Link_FAQ", "Button24", "Button25"}) app.Click(link);
+  SelectLanguage(app.workspace(), "zqchs.ini");
+  app.Click("Button25");
+  EXPECT_THAT(app.launcher.opened,
+              ElementsAre("http://maker.test/webPage/support_FAQ.php", "http://maker.test/",
+                          "http://abroad.test/", app.service.Address()));
+}
+
+struct EditionCase {
+  Edition edition;
+  const char* title;
+  const char* first_step;
+  const char* product;  // null: no About box
+};
+
+class Editions : public testing::TestWithParam<EditionCase> {};
+
+TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
+  const EditionCase& expected = GetParam();
+  RunningApp app({.edition = expected.edition});
+  app.Start().Trigger("Aboutbtn");
+  EXPECT_EQ(app.window().windowTitle(), expected.title);
+  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), expected.first_step);
+  EXPECT_EQ(!app.Find("Language").findChild<QWidget*>("BitBtn2"), expected.edition.regional_edition);
+
+  QWidget* box = ShownWindow("TAboutBox");
+  ASSERT_EQ(box != nullptr, expected.product != nullptr);
+  if (!box) return;
+  EXPECT_EQ(Find<QLabel>(*box, "ProductName").text(), expected.product);
+  EXPECT_EQ(Find<QLabel>(*box, "Version").text(), "Version: 3.2.1.67");
+  EXPECT_EQ(box->findChild<QLabel*>("Label1") != nullptr, expected.edition.regional_edition);
+  EXPECT_THAT(LayoutFaults(*box), IsEmpty());
+  Screenshot(*box, std::string("about ") + expected.product);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, Editions,
+    testing::Values(EditionCase{{.regional_edition = true},
+                                "Parvelle Trailvista",
+                                "1.Open Track File",
+                                "Parvelle Velarion AP"},
+                    EditionCase{{.title = EditionTitle::kReseller, .hide_logger_box = false},
+                                "Waypenley Snapwhirl",
+                                "2.Open Track File",
+                                "Waypenley Snapbench"},
+                    EditionCase{{.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
 
 }  // namespace
 }  // namespace velarion

@@ -12,15 +12,15 @@ void RestoreLastRun(Workspace& workspace) {
   ApplyStoredLanguage(workspace);
   LoadLastTimeOffset(workspace);
   if (workspace.first_run.language_picker) FirstRunPreset(workspace);
-  LoadHistoryFile(workspace);
 }
 
 void StartUp(Workspace& workspace, bool service_reachable) {
-  if (!service_reachable) {
+  if (service_reachable) {
+    ShowStartMap(workspace);
+  } else {
     GoOffline(workspace);
-    return;
   }
-  ShowStartMap(workspace);
+  LoadHistoryFile(workspace);
 }
 
 void GoOffline(Workspace& workspace) {

@@ -7,7 +7,8 @@ namespace velarion {
 // Reads what earlier runs left, before there is a window. It says nothing, and writes nothing.
 void RestoreLastRun(Workspace& workspace);
 
-// Once the window is up: the start map, or else the news that the service cannot be reached.
+// Once the window is up: the start map, or else the news that the service cannot be reached;
+// and the history.
 void StartUp(Workspace& workspace, bool service_reachable);
 
 // The program is offline from now on, and the user is told.

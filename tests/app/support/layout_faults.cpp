@@ -1,0 +1,88 @@
+#include "app/support/layout_faults.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace velarion {
+namespace {
+
+template <typename... Kinds>
+bool IsOneOf(const QWidget& widget) {
+  return (qobject_cast<const Kinds*>(&widget) || ...);
+}
+
+// Qt's own parts of a control have no name, or one of Qt's.
+bool IsOurs(const QWidget& widget) {
+  return !widget.objectName().isEmpty() && !widget.objectName().startsWith("qt_");
+}
+
+bool IsCut(const QWidget& widget) {
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+    QFont bold = group->font();
+    bold.setBold(true);
+    return QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title()).width() + 12 > group->width();
+  }
+  const auto* label = qobject_cast<const QLabel*>(&widget);
+  if (label && label->text().isEmpty()) return false;
+  if (label && label->wordWrap()) return label->heightForWidth(label->width()) > label->height();
+  if (!IsOneOf<QLabel, QAbstractButton, QComboBox>(widget)) return false;
+  return widget.sizeHint().expandedTo(widget.size()) != widget.size();
+}
+
+bool IsUnusable(const QWidget& widget) {
+  if (!IsOneOf<QAbstractButton, QComboBox, QLineEdit>(widget) || !IsOurs(widget)) return false;
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  const bool named = !widget.accessibleName().isEmpty() || (button && !button->text().isEmpty());
+  const bool blank = widget.inherits("QToolButton") && button->icon().isNull();
+  const bool in_group = widget.inherits("QRadioButton");  // the arrow keys reach it
+  return !named || blank || !(in_group || widget.focusPolicy() & Qt::TabFocus);
+}
+
+bool Scrolls(const QWidget& widget) {
+  const auto* area = qobject_cast<const QScrollArea*>(&widget);
+  return area &&
+         (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0);
+}
+
+void Inspect(const QWidget& parent, std::vector<std::string>& faults) {
+  std::vector<const QWidget*> earlier;
+  for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isVisible() || child->isWindow()) continue;
+    const std::string name =
+        (child->objectName() + " (" + child->metaObject()->className() + ") ").toStdString();
+    if (IsCut(*child)) faults.push_back(name + "is cut");
+    if (IsUnusable(*child)) faults.push_back(name + "lacks a name, an icon or a tab stop");
+    if (Scrolls(*child)) faults.push_back(name + "scrolls");
+    if (IsOurs(*child)) {
+      if (!parent.rect().contains(child->geometry())) faults.push_back(name + "sticks out");
+      for (const QWidget* other : earlier) {
+        if (!other->geometry().intersects(child->geometry())) continue;
+        faults.push_back(name + "overlaps " + other->objectName().toStdString());
+      }
+      earlier.push_back(child);
+    }
+    Inspect(*child, faults);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(QWidget& window) {
+  // A change of size climbs one layout in each turn of the event loop.
+  for (int turn = 0; turn < 10; ++turn) QApplication::processEvents();
+
+  std::vector<std::string> faults;
+  const QSize screen = window.screen()->size();
+  if (window.size().expandedTo(screen) != screen) faults.emplace_back("larger than the screen");
+  Inspect(window, faults);
+  return faults;
+}
+
+}  // namespace velarion
