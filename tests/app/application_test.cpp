@@ -60,8 +60,10 @@ TEST(Application, WithoutTheServiceItSaysSoAndStillSavesAtClosing) {
   RunningApp app;
   for (const std::string& host : {std::string("127.0.0.1:1"), refusing.Host(), silent.Host()}) {
     SCOPED_TRACE(host);
-    app.folder.Write(app.folders.settings_file(), "[Info]\nsetLanguage=1\nsetSec=1\n"
-                                                  "[Service]\nServiceHost=" + host);
+    app.folder.Write(app.folders.settings_file(),
+                     "[Info]\nsetLanguage=1\nsetSec=1\n"
+                     "[Service]\nServiceHost=" +
+                         host);
     app.waits.probe = 300ms;
     app.prompts.messages.clear();
     app.Start();
@@ -97,8 +99,9 @@ TEST(Application, NeitherJunkNorAFullDiskStopsIt) {
 
 TEST(Application, OpensTheTrackOfTheCommandLineOnceAndLocksTheLanguage) {
   const TempFolder logger;
-  RunningApp app({.professional = true,
-                  .track_file = logger.Write("a trip.pvx", TrackBuilder().Start().Walk(9).bytes())});
+  RunningApp app(
+      {.professional = true,
+       .track_file = logger.Write("a trip.pvx", TrackBuilder().Start().Walk(9).bytes())});
   app.Start().WaitForMap();
   EXPECT_THAT(app.prompts.questions, ElementsAre("Loading photos now?"));
   EXPECT_FALSE(app.Find("BitBtn12").isEnabled());

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeView>
 
 #include "app/desktop/dialog_prompts.h"
 #include "app/dialogs/map_key_dialog.h"
@@ -47,7 +47,7 @@ TEST(DialogPrompts, FileFilterIgnoresLetterCaseAndTheProposedFileIsChosen) {
   const TempFolder folder;
   for (const char* name : {"a.PVX", "b.dat", "c.jpg"}) folder.Write(name, "x");
   OnNextDialog<QFileDialog>([](QFileDialog& dialog) {
-    const auto& list = Find<QListView>(dialog, "listView");
+    const auto& list = Find<QTreeView>(dialog, "treeView");
     EXPECT_TRUE(WaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
     Screenshot(dialog, "file_dialog");
     static_cast<QDialog&>(dialog).accept();
@@ -68,7 +68,8 @@ TEST(MapKeyDialog, StoresTheKeyOnlyOnOk) {
     EXPECT_EQ(Find<QLineEdit>(dialog, "APIkey").text(), "old");
     Find<QLineEdit>(dialog, "APIkey").setText("new");
     Click(dialog, button);
-    EXPECT_EQ(SettingsIni(test.workspace.folders.settings_file()).ReadText("File", "UserAPIkey"), stored);
+    EXPECT_EQ(SettingsIni(test.workspace.folders.settings_file()).ReadText("File", "UserAPIkey"),
+              stored);
   }
 }
 

@@ -17,7 +17,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-void ChooseMode(RunningApp& app, int mode) { app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode); }
+void ChooseMode(RunningApp& app, int mode) {
+  app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode);
+}
 
 TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
   RunningApp app({.professional = true});
@@ -56,8 +58,8 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   expect_full_set(true);
   EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=1"));
   EXPECT_EQ(app.Find("SpeedButton17").toolTip(), "4.Upload");
-  for (const char* name : {"SpeedButton8", "SpeedButton9", "SpeedButton16", "SpeedButton17",
-                           "SpeedButton18"}) {
+  for (const char* name :
+       {"SpeedButton8", "SpeedButton9", "SpeedButton16", "SpeedButton17", "SpeedButton18"}) {
     EXPECT_FALSE(app.Find(name).isEnabled()) << name;
   }
 
@@ -123,7 +125,8 @@ TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
   app.Start().Trigger("Aboutbtn");
   EXPECT_EQ(app.window().windowTitle(), expected.title);
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), expected.first_step);
-  EXPECT_EQ(!app.Find("Language").findChild<QWidget*>("BitBtn2"), expected.edition.regional_edition);
+  EXPECT_EQ(!app.Find("Language").findChild<QWidget*>("BitBtn2"),
+            expected.edition.regional_edition);
 
   QWidget* box = ShownWindow("TAboutBox");
   ASSERT_EQ(box != nullptr, expected.product != nullptr);
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Waypenley Snapwhirl",
                                 "2.Open Track File",
                                 "Waypenley Snapbench"},
-                    EditionCase{{.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
+                    EditionCase{
+                        {.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
 
 }  // namespace
 }  // namespace velarion

@@ -50,7 +50,7 @@ int RunMessageBox(QMessageBox::Icon icon, std::string_view text, std::string_vie
 // "*.jpg;*.jpe" becomes "*.[jJ][pP][gG] *.[jJ][pP][eE]".
 QString CaselessPatterns(std::string_view patterns) {
   QString caseless;
-  for (const QChar c : ToQString(ReplaceAll(patterns, "*.*", "*")).replace(';', ' ')) {
+  for (const QChar c : ToQString(ReplaceAll(ReplaceAll(patterns, "*.*", "*"), ";", " "))) {
     caseless += c.isLetter() ? QString("[%1%2]").arg(c.toLower()).arg(c.toUpper()) : QString(c);
   }
   return caseless;

@@ -27,13 +27,15 @@ bool IsCut(const QWidget& widget) {
   if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
     QFont bold = group->font();
     bold.setBold(true);
-    return QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title()).width() + 12 > group->width();
+    return QFontMetrics(bold).size(Qt::TextShowMnemonic, group->title()).width() + 12 >
+           group->width();
   }
   const auto* label = qobject_cast<const QLabel*>(&widget);
   if (label && label->text().isEmpty()) return false;
   if (label && label->wordWrap()) return label->heightForWidth(label->width()) > label->height();
   if (!IsOneOf<QLabel, QAbstractButton, QComboBox>(widget)) return false;
-  return widget.sizeHint().expandedTo(widget.size()) != widget.size();
+  const QSize needed = label ? label->fontMetrics().size(0, label->text()) : widget.sizeHint();
+  return needed.expandedTo(widget.size()) != widget.size();
 }
 
 bool IsUnusable(const QWidget& widget) {
