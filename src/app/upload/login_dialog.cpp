@@ -67,6 +67,7 @@ class LoginDialog final : public BusyDialog {
   QLineEdit* password_ = nullptr;
   QCheckBox* remember_ = nullptr;
   QComboBox* server_ = nullptr;
+  QPushButton* log_in_ = nullptr;
   QProgressBar* progress_ = new QProgressBar;
 };
 
@@ -86,6 +87,7 @@ LoginDialog::LoginDialog(Workspace& workspace, QWidget* parent)
   rows->addWidget(controls_.Label("Label3", Text("會員登入", "Sign in"), "heading"));
   rows->addWidget(inputs_ = MakeInputs());
   rows->addWidget(progress_);
+  log_in_->setDefault(true);  // the dialog remembers this only of a button that it holds
 
   ShowRememberedLogin();
   Refresh();
@@ -142,18 +144,18 @@ QWidget* LoginDialog::MakeInputs() {
 }
 
 QLayout* LoginDialog::MakeButtons() {
-  QPushButton* log_in = controls_.Button("Button2", Text("登入", "Log in"), "log-in");
+  log_in_ = controls_.Button("Button2", Text("登入", "Log in"), "log-in");
   QPushButton* cancel = controls_.Button("Button3", Text("取消", "Cancel"));
   QPushButton* sign_up = controls_.Button("Button1", Text("立即註冊", "Register"), "user-plus");
-  connect(log_in, &QPushButton::clicked, [this] { Run([this] { LogIn(); }); });
+  connect(log_in_, &QPushButton::clicked, [this] { Run([this] { LogIn(); }); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(sign_up, &QPushButton::clicked,
           [this] { OpenSignUpPage(workspace_, server_->currentIndex() != kDomesticServer); });
-  log_in->setDefault(true);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 12, 0, 0);
-  buttons->addWidget(log_in);
+  buttons->setSpacing(8);
+  buttons->addWidget(log_in_);
   buttons->addWidget(cancel);
   buttons->addStretch();
   buttons->addWidget(sign_up);

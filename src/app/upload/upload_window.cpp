@@ -19,6 +19,7 @@ enum Column { kMark, kCaption, kFields };
 
 QLayout* SideBySide(const std::vector<QWidget*>& widgets) {
   auto* row = new QHBoxLayout;
+  row->setSpacing(8);
   for (QWidget* widget : widgets) row->addWidget(widget);
   return row;
 }
@@ -125,6 +126,7 @@ void UploadWindow::AddThumbnailRow() {
   connect(choose, &QPushButton::clicked, [this] { Run([this] { form_.ChooseThumbnail(); }); });
 
   auto* row = new QHBoxLayout;
+  row->setSpacing(8);
   row->addWidget(preview_);
   row->addWidget(choose);
   if (form_.is_photo_trip()) row->addWidget(controls_.Label("Label39", kNecessaryMark, "alert"));
@@ -215,7 +217,10 @@ void UploadWindow::Refresh() {
   for (QWidget* box : domestic_lists_) box->setVisible(domestic);
   for (QWidget* box : overseas_lists_) box->setVisible(!domestic);
 
-  preview_->setPixmap(QPixmap::fromImage(form_.preview()));
+  const QPixmap picture = QPixmap::fromImage(form_.preview());
+  preview_->setPixmap(picture.isNull() ? picture
+                                       : picture.scaled(preview_->size(), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
   inputs_->setEnabled(true);
   upload_->setEnabled(form_.can_upload());
   HideWaitNotice();

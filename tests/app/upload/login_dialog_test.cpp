@@ -55,6 +55,9 @@ TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
     EXPECT_EQ(Find<QProgressBar>(dialog, "ProgressBar1").value(), 0);
 
     Choose(dialog, "ComboBox1", "English");
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const char* visited : {"Button3", "Edit2"}) Find(dialog, visited).setFocus();
     Type(dialog, "Edit2", kAlice.password);
     QTest::keyClick(&Find(dialog, "Edit2"), Qt::Key_Return);
   });
