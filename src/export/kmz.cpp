@@ -34,7 +34,7 @@ PhotoPlacemark PlacemarkOf(const PackedPhoto& packed, const RegionalFormats& for
                                      CaptionEscaping(photo.description))};
 }
 
-void AddAlbum(std::vector<ZipEntry>& entries, const std::vector<PackedPhoto>& photos,
+void AddAlbum(std::vector<ArchivedFile>& entries, const std::vector<PackedPhoto>& photos,
               const std::filesystem::path& index) {
   std::vector<AlbumEntry> album;
   for (const PackedPhoto& packed : photos) {
@@ -52,7 +52,7 @@ void AddAlbum(std::vector<ZipEntry>& entries, const std::vector<PackedPhoto>& ph
 
 std::string KmzArchive(const ExportedTrack& track, const PhotoGrid& photos,
                        const std::filesystem::path& album_index, const RegionalFormats& formats) {
-  std::vector<ZipEntry> entries = {{.name = "doc.kml"}};  // readers take the first entry
+  std::vector<ArchivedFile> entries = {{.name = "doc.kml"}};  // readers take the first entry
   std::vector<PackedPhoto> packed;
   std::vector<PhotoPlacemark> placemarks;
   for (const Photo& photo : photos) {

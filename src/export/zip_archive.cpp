@@ -16,7 +16,7 @@ void Require(bool succeeded) {
   if (!succeeded) throw Error("Cannot pack the archive");
 }
 
-void Add(zip_t* archive, const ZipEntry& entry) {
+void Add(zip_t* archive, const ArchivedFile& entry) {
   zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
   const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_GUESS);
   if (index < 0) zip_source_free(source);
@@ -36,7 +36,7 @@ std::string ReadAll(zip_source_t* source) {
 
 }  // namespace
 
-std::string ZipArchive(const std::vector<ZipEntry>& entries) {
+std::string ZipArchive(const std::vector<ArchivedFile>& entries) {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
@@ -44,7 +44,7 @@ std::string ZipArchive(const std::vector<ZipEntry>& entries) {
   Require(archive != nullptr);
   zip_source_keep(memory.get());  // the archive has taken over the first reference
 
-  for (const ZipEntry& entry : entries) Add(archive.get(), entry);
+  for (const ArchivedFile& entry : entries) Add(archive.get(), entry);
   Require(zip_close(archive.get()) == 0);
   static_cast<void>(archive.release());  // closing has freed it
   return ReadAll(memory.get());

@@ -5,12 +5,12 @@
 
 namespace velarion {
 
-struct ZipEntry {
+struct ArchivedFile {
   std::string name;  // with "/" between folders
   std::string bytes;
 };
 
 // The bytes of an archive that holds the entries in this order. Throws Error.
-std::string ZipArchive(const std::vector<ZipEntry>& entries);
+std::string ZipArchive(const std::vector<ArchivedFile>& entries);
 
 }  // namespace velarion
