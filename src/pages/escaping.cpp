@@ -55,6 +55,12 @@ std::string HtmlAttribute(std::string_view text) {
   return escaped;
 }
 
+std::string BareOrQuotedAttribute(std::string_view text) {
+  const std::string value = HtmlAttribute(text);
+  const bool one_word = !value.empty() && value.find_first_of(" \t\f=`") == std::string::npos;
+  return one_word ? value : '"' + value + '"';
+}
+
 std::string ScriptString(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());

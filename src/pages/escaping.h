@@ -16,6 +16,9 @@ std::string HtmlText(std::string_view text);
 // Between the quotes of an attribute, of either kind.
 std::string HtmlAttribute(std::string_view text);
 
+// Right after the "=" of an attribute: bare when it is one word, else in quotes.
+std::string BareOrQuotedAttribute(std::string_view text);
+
 // Between the quotes of a script string, of either kind, inside a script element.
 std::string ScriptString(std::string_view text);
 

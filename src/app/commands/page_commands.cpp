@@ -1,5 +1,6 @@
 #include "app/commands/commands.h"
 #include "app/main_window/main_window.h"
+#include "trip/pages/blog_pages.h"
 #include "trip/pages/photo_trip_pages.h"
 #include "trip/pages/preview.h"
 
@@ -10,6 +11,9 @@ void AddPageCommands(MainWindow& window) {
   Workspace& workspace = context.workspace;
   context.Handle(context.actions.preview, [&] { Preview(workspace); });
   context.AddCommand("GMap", [&] { WritePhotoTripPages(workspace); });
+  context.AddCommand("GMapBlog", [&] { WriteBlogPage(workspace); });
+  context.AddCommand("GMapPDA", [&] { WritePdaPage(workspace); });
+  context.AddCommand("GMapPathBlog", [&] { WritePathBlogPage(workspace); });
 }
 
 }  // namespace velarion

@@ -1,5 +1,6 @@
 #include "trip/pages/page_writing.h"
 
+#include <algorithm>
 #include <list>
 
 #include "base/file_replacement.h"
@@ -21,6 +22,18 @@ PageTrack PageTrackOf(const OpenTrack& track) {
 }
 
 std::string PageBaseName(const OpenTrack& track) { return track.file.stem(); }
+
+std::optional<PhotoTrip> PhotoTripOf(const Workspace& workspace, std::string_view suffix) {
+  const Trip& trip = workspace.trip;
+  const auto has_position = [](const Photo& photo) { return photo.position.has_value(); };
+  if (!trip.track || std::ranges::none_of(trip.photos, has_position)) return std::nullopt;
+  return PhotoTrip{.title = PageBaseName(*trip.track).append(suffix),
+                   .track = PageTrackOf(*trip.track),
+                   .photos = trip.photos,
+                   .photos_only = trip.photos_only,
+                   .photo_list_edited = trip.photo_list_edited,
+                   .use_photo_time_zone = workspace.options.use_photo_time_zone};
+}
 
 void ReplacePageFiles(std::initializer_list<PageFile> pages) {
   std::list<FileReplacement> replacements;

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "pages/page_context.h"
+#include "pages/photopage/photo_trip_pages.h"
 #include "trip/workspace.h"
 
 // What the page commands share.
@@ -19,6 +21,10 @@ PageTrack PageTrackOf(const OpenTrack& track);
 
 // What a track's pages are named after: its file name without the extension.
 std::string PageBaseName(const OpenTrack& track);
+
+// The open trip, titled after its track and `suffix`; none without a track or a positioned photo.
+// It refers to the workspace.
+std::optional<PhotoTrip> PhotoTripOf(const Workspace& workspace, std::string_view suffix = {});
 
 struct PageFile {
   std::filesystem::path file;

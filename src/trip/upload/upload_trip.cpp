@@ -1,5 +1,6 @@
 #include "trip/upload/upload_trip.h"
 
+#include "trip/pages/blog_pages.h"
 #include "trip/photos/camera_clock.h"
 #include "trip/tracks/load_track.h"
 #include "upload/job/upload_job.h"
@@ -25,6 +26,7 @@ TripSnapshot SnapshotOfOpenTrip(Workspace& workspace) {
     throw Error(
         workspace.language.LangText("Messages", "lang_60102", "There is no trip to upload."));
   }
+  WritePagesForUpload(workspace);
   // A resumed upload takes the period off the window, though a track may still be open.
   const Period period = trip.period.value_or(PeriodOf(trip.track->points));
   TripSnapshot snapshot{.start = period.start,
