@@ -26,6 +26,8 @@ std::optional<FileFailure> Tag(const fs::path& photo) {
   return WriteBatchPhotoGeotag(photo, {{1, 2}});
 }
 
+std::optional<FileFailure> Turn(const fs::path& photo) { return RotatePhoto(photo); }
+
 class PhotoSafety : public testing::TestWithParam<decltype(&Tag)> {
  protected:
   PhotoSafety() {
@@ -101,7 +103,7 @@ TEST_P(PhotoSafety, AReadOnlyPhotoBecomesWritableAndKeepsItsRating) {
   EXPECT_EQ(getxattr(photo_.c_str(), "user.rating", nullptr, 0), rated ? 1 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, PhotoSafety, testing::Values(&Tag, &RotatePhoto),
+INSTANTIATE_TEST_SUITE_P(Writers, PhotoSafety, testing::Values(&Tag, &Turn),
                          [](const auto& test) { return test.index == 0 ? "Geotag" : "Rotation"; });
 
 }  // namespace
