@@ -87,10 +87,11 @@ class Decoder {
 
     return {.utc = reading.utc,
             .position = reading.position,
+            .record = static_cast<uint32_t>(reading.index),
             .altitude = static_cast<float>(altitude),
             .speed_tenths =
                 static_cast<int32_t>(speed_filter_.Apply(reading.speed_tenths, previous_speed)),
-            .hundredths = hundredths_,
+            .hundredths = static_cast<uint16_t>(hundredths_),
             .not_written = reading.not_written,
             .standing = previous && previous->position == reading.position && !reading.tagged};
   }
@@ -107,7 +108,7 @@ class Decoder {
   JumpFilter speed_filter_{210};    // tenths of a knot
   std::optional<AltitudeSmoother> smoother_;
   std::optional<std::chrono::seconds> last_time_of_day_;
-  int32_t hundredths_ = 0;
+  size_t hundredths_ = 0;
 };
 
 }  // namespace

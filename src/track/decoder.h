@@ -15,12 +15,13 @@ namespace velarion {
 struct AcceptedPoint {
   DateTime utc;
   LoggerPosition position;
-  float altitude = 0;        // metres, in steps of a quarter
-  int32_t speed_tenths = 0;  // of a knot
-  int32_t hundredths = 0;    // tells points of one second apart: 0, 25, 50, ...
-  bool tagged = false;       // the first point of a segment
-  bool not_written = false;  // belongs in the point CSV only
-  bool standing = false;     // at the very place of the point before it
+  uint32_t record = 0;           // its index in the file
+  float altitude = 0;            // metres, in steps of a quarter
+  int32_t speed_tenths = 0;      // of a knot
+  uint16_t hundredths = 0;       // tells points of one second apart: 0, 25, 50, ...
+  bool tagged : 1 = false;       // the first point of a segment
+  bool not_written : 1 = false;  // belongs in the point CSV only
+  bool standing : 1 = false;     // at the very place of the point before it
 
   TrackPoint ToTrackPoint() const;
 };

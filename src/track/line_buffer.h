@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -27,10 +27,15 @@ class LineBuffer {
 
   // With zeros in front up to `width` digits.
   LineBuffer& Digits(uint64_t value, size_t width = 1) {
-    std::array<char, 20> digits;
-    const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-    for (auto count = static_cast<size_t>(end - digits.begin()); count < width; ++count) Add('0');
-    return Add({digits.begin(), end});
+    size_t count = 1;
+    for (uint64_t rest = value; rest >= 10; rest /= 10) ++count;
+    const size_t start = size_;
+    size_ += std::max(count, width);
+    assert(size_ <= bytes_.size());
+    for (size_t place = size_; place > start; value /= 10) {
+      bytes_[--place] = static_cast<char>('0' + value % 10);
+    }
+    return *this;
   }
 
   // `value` counts in units of the last decimal: Fixed<2>(1250) is "12.50".

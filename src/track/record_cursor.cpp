@@ -20,6 +20,8 @@ bool HasSettled(DateTime start, DateTime now) {
   return now - start > 30s || TimeOfDay(now) - TimeOfDay(start) > 30s;
 }
 
+}  // namespace
+
 bool IsWithinReach(const Reading& from, const Reading& to) {
   const auto elapsed = std::max(std::chrono::abs(to.utc - from.utc), 1s);
   const double reach = std::min(kTopSpeed * static_cast<double>(elapsed.count()), kLongestStep);
@@ -31,8 +33,6 @@ bool IsWithinReach(const Reading& from, const Reading& to) {
   return angles * (kMetresPerDegree / LoggerPosition::kPerDegree) < reach ||
          DistanceMeters(from.position.Exact(), to.position.Exact()) <= reach;
 }
-
-}  // namespace
 
 std::optional<Reading> ReadingAt(const TrackFile& file, size_t index) {
   const UnpackedTrackPoint point = file[index].Unpack();

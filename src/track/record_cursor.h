@@ -19,6 +19,9 @@ std::optional<Reading> ReadingAt(const TrackFile& file, size_t index);
 // knows the date.
 std::optional<Reading> DatedReadingAt(const TrackFile& file, size_t index);
 
+// False when the way from one to the other is a jump: too quick, or too long for one step.
+bool IsWithinReach(const Reading& from, const Reading& to);
+
 // Walks a file once, and finds the records that become points.
 class RecordCursor {
  public:

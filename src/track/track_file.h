@@ -42,7 +42,12 @@ class TrackFile {
 
   size_t size() const { return bytes_.size() / kTrackBlockSize - 1; }
   TrackFileRecord operator[](size_t index) const {
-    return {bytes().substr((index + 1) * kTrackBlockSize, kTrackBlockSize), header_.layout()};
+    return {Records(index, index + 1), header_.layout()};
+  }
+
+  // The bytes of the records from `first` up to, but not including, `end`.
+  std::string_view Records(size_t first, size_t end) const {
+    return bytes().substr((first + 1) * kTrackBlockSize, (end - first) * kTrackBlockSize);
   }
 
  private:

@@ -26,6 +26,12 @@ CivilTime UnpackTime(uint32_t word, RecordLayout layout) {
           .second = old ? Bits(word, 0, 4) * 4 : Bits(word, 0, 6)};
 }
 
+uint32_t PackTime(const CivilTime& time, RecordLayout layout) {
+  const auto minutes = static_cast<uint32_t>((time.year - 2000) << 20 | time.month << 16 |
+                                             time.day << 11 | time.hour << 6 | time.minute);
+  return layout == RecordLayout::kOld ? minutes << 4 | time.second / 4 : minutes << 6 | time.second;
+}
+
 // A ten-thousandth of a minute is five thirds of a millionth of a degree, so no value is a half.
 double RoundedDegrees(int32_t angle) { return (angle * 5 + (angle < 0 ? -1 : 1)) / 3 / 1e6; }
 
@@ -54,7 +60,9 @@ GeoPoint LoggerPosition::Rounded() const {
 }
 
 std::optional<DateTime> UnpackedTrackPoint::Moment() const {
-  return position.Exact().IsOnEarth() ? MakeDateTime(time) : std::nullopt;
+  const bool on_earth = std::abs(position.latitude) <= 90 * LoggerPosition::kPerDegree &&
+                        std::abs(position.longitude) <= 180 * LoggerPosition::kPerDegree;
+  return on_earth ? MakeDateTime(time) : std::nullopt;
 }
 
 UnpackedTrackPoint TrackFileRecord::Unpack() const {
@@ -99,6 +107,15 @@ std::string TrackFileRecord::MovedTo(LoggerPosition position) const {
   PackAngle(position.longitude, &moved[kLongitudeOffset]);
   PackAngle(position.latitude, &moved[kLatitudeOffset]);
   return moved;
+}
+
+std::string TrackFileRecord::AsOpenerAt(DateTime utc) const {
+  std::string opener(bytes_);
+  const uint32_t word = PackTime(ToCivil(utc), layout_);
+  for (size_t offset = 0; offset < 4; ++offset)
+    opener[offset] = static_cast<char>(word >> 8 * offset);
+  opener[layout_ == RecordLayout::kOld ? 3 : 14] |= '\x80';
+  return opener;
 }
 
 uint32_t TrackFileRecord::DateTimeWord() const {

@@ -59,8 +59,9 @@ class TrackFileRecord {
   // True when every byte of the position keeps to the range of its field.
   bool HasWellFormedPosition() const;
 
-  // This record's bytes with one thing changed.
+  // This record's bytes at another place, or as those of a tagged record of another time.
   std::string MovedTo(LoggerPosition position) const;
+  std::string AsOpenerAt(DateTime utc) const;
 
  private:
   int Byte(size_t offset) const { return static_cast<uint8_t>(bytes_[offset]); }

@@ -63,6 +63,10 @@ void ConfinedPage::javaScriptAlert(const QUrl& /*origin*/, const QString& text) 
   if (on_alert) on_alert(text.toStdString());
 }
 
+bool ConfinedPage::javaScriptConfirm(const QUrl& /*origin*/, const QString& text) {
+  return on_confirm && on_confirm(text.toStdString());
+}
+
 void ConfinedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
                                             const QString& message, int line,
                                             const QString& source) {

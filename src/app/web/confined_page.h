@@ -23,10 +23,12 @@ class ConfinedPage final : public QWebEnginePage {
 
   std::function<void(std::string error)> on_script_error;
   std::function<void(const std::string& text)> on_alert;
+  std::function<bool(const std::string& text)> on_confirm;
 
  private:
   bool acceptNavigationRequest(const QUrl& address, NavigationType type, bool main_frame) override;
   void javaScriptAlert(const QUrl& origin, const QString& text) override;
+  bool javaScriptConfirm(const QUrl& origin, const QString& text) override;
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int line, const QString& source) override;
 

@@ -32,6 +32,7 @@ WebView::WebView(Launcher& launcher, QWidget* parent)
   page_->on_alert = [this](const std::string& text) {
     if (on_alert) on_alert(text);
   };
+  page_->on_confirm = [this](const std::string& text) { return on_confirm && on_confirm(text); };
   connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
     // A load that gave way to a newer one, or a refused link, ends as "stopped".
     const bool ended = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||

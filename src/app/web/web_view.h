@@ -43,8 +43,9 @@ class WebView final : public QWidget {
 
   QWebEngineView& engine_view() { return *view_; }
 
-  std::function<void()> on_loaded;                        // also when the file could not be read
-  std::function<void(const std::string& text)> on_alert;  // without one, alerts are dropped
+  std::function<void()> on_loaded;                          // also when the file could not be read
+  std::function<void(const std::string& text)> on_alert;    // without one, alerts are dropped
+  std::function<bool(const std::string& text)> on_confirm;  // without one, the answer is No
 
  private:
   std::filesystem::path file_;

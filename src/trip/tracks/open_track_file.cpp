@@ -89,7 +89,11 @@ bool WantsPhotos(Workspace& workspace) {
 
 void ShowTrip(Workspace& workspace, const OpenTrackRequest& request) {
   if (!workspace.trip.photos.empty()) {
-    return RunPhotoPasses(workspace, {.quiet = request.quiet_regenerate});
+    const bool after_cutter = request.photos == PhotoHandling::kKeepPlaced;
+    return RunPhotoPasses(
+        workspace, {.quiet = request.quiet_regenerate,
+                    .drop_unplaced = after_cutter,
+                    .record_in_history = !after_cutter || request.intake != TrackIntake::kAsItIs});
   }
   WriteTrackPathPages(workspace);
   const bool is_new_trip = request.photos == PhotoHandling::kReset &&

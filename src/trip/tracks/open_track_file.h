@@ -13,8 +13,9 @@ enum class TrackIntake {
 };
 
 enum class PhotoHandling {
-  kReset,  // a new trip: the photo list is emptied, and the user is asked for photos
-  kKeep,   // the photos are matched to the track again
+  kReset,       // a new trip: the photo list is emptied, and the user is asked for photos
+  kKeep,        // the photos are matched to the track again
+  kKeepPlaced,  // after the cutter: the same, without those that had found no point
 };
 
 struct OpenTrackRequest {

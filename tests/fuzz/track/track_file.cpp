@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "track/cutting.h"
 #include "track/data_views.h"
 #include "track/statistics.h"
 #include "track/stops.h"
@@ -50,11 +51,20 @@ void CheckImport(const TrackFile& file) {
   Check(bytes <= file.size() * kTrackBlockSize);
 }
 
+void CheckCutting(const TrackFile& file) {
+  Progress progress;
+  const std::vector<AcceptedPoint> points = DecodeTrackFile(file, progress).points;
+  const std::vector marks = {points[points.size() / 3].position.Exact(),
+                             points[points.size() / 2].position.Exact()};
+  const auto bytes = CutTrack(file, {static_cast<CutMode>(file.size() % 5), marks, 500}, progress);
+  Check(!bytes || bytes->starts_with(file.bytes().substr(0, kTrackBlockSize)));
+}
+
 }  // namespace
 }  // namespace velarion
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  for (const auto check : {velarion::CheckDecoder, velarion::CheckImport}) {
+  for (const auto check : {velarion::CheckDecoder, velarion::CheckImport, velarion::CheckCutting}) {
     try {
       check(velarion::TrackFile(std::string(reinterpret_cast<const char*>(data), size)));
     } catch (const velarion::BadTrackFile&) {
