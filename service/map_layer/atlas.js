@@ -5,6 +5,7 @@ const TINT_COUNT = 5;
 
 // A tile's shapes reach this far beyond it, so that the edges made by cutting are never seen.
 const TILE_MARGIN = 1 / 16;
+const LAST_ZOOM_CUT_DIRECTLY = 6;
 const KEPT_TILES = 2000;
 
 function mercatorPoint(latitude, longitude) {
@@ -70,8 +71,71 @@ function chooseTints(geometries) {
   return tints;
 }
 
+function boundsOfTile({ x, y, z }, margin) {
+  const corner = (offset) => L.point(x + offset, y + offset).divideBy(2 ** z);
+  return L.bounds(corner(-margin), corner(1 + margin));
+}
+
+// An arc of the topology is a list of steps on a grid of whole numbers.
+function cornersOfArc(steps, { scale, translate }) {
+  let [x, y] = steps[0];
+  let [west, east, south, north] = [x, x, y, y];
+  for (let i = 1; i < steps.length; i++) {
+    x += steps[i][0];
+    y += steps[i][1];
+    west = Math.min(west, x);
+    east = Math.max(east, x);
+    south = Math.min(south, y);
+    north = Math.max(north, y);
+  }
+  const corner = (column, row) =>
+    mercatorPoint(row * scale[1] + translate[1], column * scale[0] + translate[0]);
+  return [corner(west, north), corner(east, south)];
+}
+
+// Its outline is worked out when a view first comes near it: most never are.
+class Country {
+  #topology;
+  #geometry;
+  #boundsOfPieces;
+  #shape;
+
+  constructor(topology, geometry, tint, cornersOfArcs) {
+    this.name = geometry.properties.name;
+    this.tint = tint;
+    this.#topology = topology;
+    this.#geometry = geometry;
+    this.#boundsOfPieces = this.#pieces(geometry.arcs).map((piece) =>
+      L.bounds(piece.flat().flatMap((arc) => cornersOfArcs[arc < 0 ? ~arc : arc])),
+    );
+  }
+
+  isNear(bounds) {
+    return this.#boundsOfPieces.some((piece) => piece.intersects(bounds));
+  }
+
+  get rings() {
+    return (this.#shape ??= this.#project()).rings;
+  }
+
+  get place() {
+    return (this.#shape ??= this.#project()).place;
+  }
+
+  #pieces(parts) {
+    return this.#geometry.type === "MultiPolygon" ? parts : [parts];
+  }
+
+  #project() {
+    const { coordinates } = topojson.feature(this.#topology, this.#geometry).geometry;
+    const rings = this.#pieces(coordinates).flat().map(projectRing);
+    return { rings: rings.flatMap(withWrappedCopy), place: placeOfName(rings) };
+  }
+}
+
 class Atlas {
   static #loading = new Map();
+  #countries;
   #tiles = new Map();
 
   // `scale` is "50m" or "10m". Each is fetched once, when first needed.
@@ -84,32 +148,30 @@ class Atlas {
   }
 
   constructor(topology) {
-    const tints = chooseTints(topology.objects.countries.geometries);
-    const { features } = topojson.feature(topology, topology.objects.countries);
-    this.countries = features.map(({ geometry, properties }, i) => {
-      const outlines = geometry.coordinates.flat(geometry.type === "MultiPolygon" ? 1 : 0);
-      const rings = outlines.map(projectRing);
-      return {
-        name: properties.name,
-        place: placeOfName(rings),
-        tint: tints[i],
-        rings: rings.flatMap(withWrappedCopy),
-      };
-    });
+    const { geometries } = topology.objects.countries;
+    const tints = chooseTints(geometries);
+    const corners = topology.arcs.map((arc) => cornersOfArc(arc, topology.transform));
+    this.#countries = geometries.map((it, i) => new Country(topology, it, tints[i], corners));
   }
 
-  // A tile is cut from its parent, so that a close view never walks a whole continent.
-  countriesOfTile({ x, y, z }) {
-    if (z === 0) return this.countries;
+  countriesNear(bounds) {
+    return this.#countries.filter((country) => country.isNear(bounds));
+  }
+
+  // A close tile is cut from its parent, so that it never walks a whole coast.
+  shapesOfTile({ x, y, z }) {
     const key = `${z}/${x}/${y}`;
     if (!this.#tiles.has(key)) {
-      const corner = (offset) => L.point(x + offset, y + offset).divideBy(2 ** z);
-      const bounds = L.bounds(corner(-TILE_MARGIN), corner(1 + TILE_MARGIN));
-      const countries = this.countriesOfTile({ x: x >> 1, y: y >> 1, z: z - 1 })
+      const bounds = boundsOfTile({ x, y, z }, TILE_MARGIN);
+      const uncut =
+        z > LAST_ZOOM_CUT_DIRECTLY
+          ? this.shapesOfTile({ x: x >> 1, y: y >> 1, z: z - 1 })
+          : this.countriesNear(bounds);
+      const shapes = uncut
         .map(({ tint, rings }) => ({ tint, rings: rings.flatMap((ring) => cutRing(ring, bounds)) }))
         .filter(({ rings }) => rings.length > 0);
       if (this.#tiles.size >= KEPT_TILES) this.#tiles.clear();
-      this.#tiles.set(key, countries);
+      this.#tiles.set(key, shapes);
     }
     return this.#tiles.get(key);
   }

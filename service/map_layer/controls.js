@@ -100,5 +100,17 @@ class Overview {
     const zoom = Math.min(leaflet.getZoom() - OVERVIEW.zoomStepsOut, OVERVIEW.closestZoom);
     this.#spot.setLatLng(leaflet.getCenter());
     this.#leaflet.setView(leaflet.getCenter(), Math.max(zoom, 0), { animate: false });
+    queueMicrotask(() => this.#giveWay()); // once the page has placed its markers
+  }
+
+  #giveWay() {
+    const boundsOf = (element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return L.bounds([left, top], [right, bottom]);
+    };
+    const own = boundsOf(this.#element);
+    const others = this.#map.getDiv().querySelectorAll(".map-marker img, .leaflet-popup");
+    const inTheWay = [...others].some((other) => own.intersects(boundsOf(other)));
+    this.#element.style.opacity = inTheWay ? 0.2 : 1;
   }
 }

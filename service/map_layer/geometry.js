@@ -3,8 +3,8 @@
 class LatLng {
   // Pages pass the text of input fields as well as numbers.
   constructor(latitude, longitude) {
-    this.latitude = parseFloat(latitude);
-    this.longitude = parseFloat(longitude);
+    this.latitude = typeof latitude === "number" ? latitude : parseFloat(latitude);
+    this.longitude = typeof longitude === "number" ? longitude : parseFloat(longitude);
   }
 
   lat() {

@@ -46,9 +46,9 @@ class TilePainter {
   }
 
   paint(atlas) {
-    this.#paintLand(atlas.countriesOfTile(this.tile));
+    this.#paintLand(atlas.shapesOfTile(this.tile));
     this.#paintGrid();
-    this.#paintNames(atlas.countries);
+    this.#paintNames(atlas.countriesNear(boundsOfTile(this.tile, 1 / 2)));
   }
 
   #pixel({ x, y }) {

@@ -30,6 +30,31 @@ void AddVehicleChooser(MainWindow& window) {
   });
 }
 
+// No layout has a button for this one.
+void AddPhotoIconChooser(MainWindow& window) {
+  WindowContext& context = window.context();
+  auto* chooser = new IconChooser(context,
+                                  {.set = IconSet::kPhotoMarkers,
+                                   .title = "選擇地圖上圖示",
+                                   .confirm = "確認",
+                                   .cancel = "取消",
+                                   .group_name = "GroupBox20",
+                                   .scroll_box_name = "ScrollBox4",
+                                   .icon_prefix = "N",
+                                   .confirm_name = "suiButton10",
+                                   .cancel_name = "suiButton11"},
+                                  [&context](int number) {
+                                    const std::optional<size_t> row = context.photos.shown_row();
+                                    if (row) SetPhotoIcon(context.workspace, *row, number);
+                                  });
+  context.AddCommand("suiButton12", [&context, chooser] {
+    const std::optional<size_t> row = context.photos.shown_row();
+    if (!row || !context.workspace.options.advance_settings) return;
+    chooser->Open(context.window.rect().center() - QRect({}, chooser->sizeHint()).center());
+    if (const auto icon = context.workspace.trip.photos[*row].pic_class) chooser->Mark(*icon);
+  });
+}
+
 // No layout shows this list: the map has buttons of its own.
 void AddMapTypeList(WindowContext& context) {
   QComboBox* list = context.controls.List("ComboBox6", {}, {"地圖", "衛星", "混合地圖", "地形"});
@@ -45,6 +70,7 @@ void AddMapTypeList(WindowContext& context) {
 void AddMapCommands(MainWindow& window) {
   WindowContext& context = window.context();
   AddVehicleChooser(window);
+  AddPhotoIconChooser(window);
   AddMapTypeList(context);
   context.Handle(context.actions.position_photos, [&context] {
     if (context.workspace.online) PositioningDialog::Show(context);

@@ -8,7 +8,9 @@
 #include <QWebEngineView>
 #include <chrono>
 #include <memory>
+#include <optional>
 
+#include "app/qt_text.h"
 #include "app/web/confined_page.h"
 
 namespace velarion {
@@ -47,14 +49,15 @@ void WebView::ShowFile(const std::filesystem::path& file) {
   file_ = file;
   loaded_ = false;
   script_errors_.clear();
-  page_->Show(file.empty() ? QUrl("about:blank")
-                           : QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  page_->Show(file.empty() ? QUrl("about:blank") : QUrl::fromLocalFile(ToQString(file.native())));
 }
 
 void WebView::Clear() { ShowFile({}); }
 
 void WebView::RunScript(std::string_view script, std::function<void(const QVariant&)> done) {
-  page_->runJavaScript(QString::fromUtf8(script.data(), std::ssize(script)), done);
+  // A page that goes away calls every waiting callback, even an empty one.
+  if (!done) done = [](const QVariant&) {};
+  page_->runJavaScript(ToQString(script), done);
 }
 
 QVariant WebView::Evaluate(std::string_view script) {

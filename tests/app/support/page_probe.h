@@ -60,7 +60,7 @@ class PageProbe {
   // Waits until a script expression is true.
   [[nodiscard]] bool WaitUntil(std::string_view expression);
 
-  // Waits until the map has come to rest and all its outlines are painted.
+  // Waits until the map has come to rest and all its outlines are painted. It must be in view.
   [[nodiscard]] bool WaitUntilMapIsDrawn();
 
   QVariant Evaluate(std::string_view script) { return view_.Evaluate(script); }

@@ -45,6 +45,11 @@ TEST(WebView, GivesAPageTheWindowThatItWritesInto) {
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 
+TEST(WebView, MayGoWhileAScriptIsOnItsWay) {
+  const TempFolder folder;
+  EXPECT_NO_THROW(TestPage(folder.Write("page.html", "")).view.RunScript("1"));
+}
+
 TEST(WebView, ReportsTheFaultsOfTheLatestPageOnly) {
   const TempFolder folder;
   const auto file = folder.Write("page.html", "<img src=gone.jpg><script>missing()</script>");
