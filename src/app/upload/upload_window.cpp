@@ -48,7 +48,7 @@ UploadWindow::UploadWindow(Workspace& workspace, UploadForm& form, QWidget* pare
   column->setSpacing(12);
   column->addWidget(inputs_, 1);
   column->addLayout(MakeFoot());
-  Run([] {});
+  Run([] {});  // the first refresh, during which the lists report no choice
 }
 
 void UploadWindow::AddDescriptionRows() {

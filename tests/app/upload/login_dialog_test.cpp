@@ -9,6 +9,7 @@
 #include <future>
 
 #include "app/desktop/threaded_job_runner.h"
+#include "app/support/layout_faults.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/test_workspace.h"
@@ -20,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 

@@ -1,10 +1,14 @@
 #include "trip/upload/upload_form.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "scripted_service.h"
+#include "support/http_relay.h"
 #include "support/jpeg_builder.h"
-#include "support/test_workspace.h"
+#include "support/service_account.h"
+#include "support/staged_trip.h"
+#include "trip/pages/track_pages.h"
 #include "upload/job/resume_records.h"
 
 namespace velarion {
@@ -84,6 +88,33 @@ TEST(UploadForm, OnlyAReadablePickIsTheThumbnailAndOnlyForThisShowing) {
   EXPECT_EQ(f.form.entries.thumbnail, "");
   EXPECT_EQ(f.form.entries.headline, "");
   EXPECT_EQ(f.form.preview().size(), QSize(64, 48));
+}
+
+TEST(UploadForm, TheEntriesOfAFailedUploadAreKeptForOneMoreShowing) {
+  const LocalService service;
+  HttpRelay relay(service.port());
+  TestWorkspace test(
+      {}, fmt::format("[Service]\nServiceHost={}\nFtpPort={}\n", relay.Host(), service.ftp_port()));
+  StageTrack(test, StagedPoints(5));
+  test.workspace.trip.track->upload_text_file = test.folder.Write("up.txt", "points");
+  WriteTrackPathPages(test.workspace);
+  const ServiceLogin login = SignUp(service);
+  UploadForm form(test.workspace, 60s);
+  form.SetUp(login, false);
+  form.entries.headline = "Up";
+  form.entries.thumbnail = test.folder.Write("pick.jpg", MakeJpeg());
+
+  relay.Strike(1, HttpFault::kServerError);
+  UploadView view;
+  EXPECT_TRUE(form.Upload(view).close_form);
+  form.Close();
+  form.SetUp(login, false);
+  EXPECT_EQ(form.entries.headline, "Up");
+  EXPECT_EQ(form.entries.thumbnail, test.folder / "pick.jpg");
+  EXPECT_FALSE(form.preview().isNull());
+
+  form.Close();
+  EXPECT_EQ(form.entries.headline, "");
 }
 
 TEST(UploadForm, ResumingRestoresThePhotoTripAlthoughNoneIsOpen) {
