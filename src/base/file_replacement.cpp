@@ -34,6 +34,18 @@ fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+// Offers `take` random names beside `target` until one is free. `take` sets errno when it fails.
+template <typename Take>
+fs::path TakeTemporaryName(const fs::path& target, const Take& take) {
+  for (std::random_device random;;) {
+    fs::path name = FolderOf(target) / fmt::format(".velarion-{:08x}.tmp", random());
+    if (take(name.c_str())) return name;
+    if (const int error_number = errno; error_number != EEXIST) {
+      throw FileError("write", target, error_number);
+    }
+  }
+}
+
 // Makes the rename itself last. The file is whole either way, and some file systems cannot sync
 // a folder, so a failure here is not one of the replacement.
 void SyncFolder(const fs::path& folder) {
@@ -96,20 +108,30 @@ void FileReplacement::Commit() {
   const bool sync = options_.durability == Durability::kUserFile;
   Flush();
   if (sync && ::fsync(descriptor_) != 0) Fail();
+  if (temporary_.empty()) {
+    const std::string unnamed = fmt::format("/proc/self/fd/{}", descriptor_);
+    temporary_ = TakeTemporaryName(target_, [&](const char* name) {
+      return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+    });
+  }
   if (::close(std::exchange(descriptor_, -1)) != 0) Fail();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail();
   temporary_.clear();
   if (sync) SyncFolder(FolderOf(target_));
 }
 
+// Where the file system allows it the file has no name until it is whole, so that a program that
+// is killed leaves nothing behind.
 void FileReplacement::CreateTemporary() {
   const auto mode = options_.permissions ? static_cast<mode_t>(*options_.permissions) : 0666;
-  std::random_device random;
-  while (descriptor_ < 0) {
-    temporary_ = FolderOf(target_) / fmt::format(".velarion-{:08x}.tmp", random());
-    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor_ < 0 && errno != EEXIST) Fail();
-  }
+  descriptor_ = ::open(FolderOf(target_).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, mode);
+  if (descriptor_ >= 0) return;
+  if (errno != EOPNOTSUPP) Fail();
+
+  temporary_ = TakeTemporaryName(target_, [&](const char* name) {
+    descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    return descriptor_ >= 0;
+  });
 }
 
 // Best effort: a camera card's file system has neither owners nor permissions.

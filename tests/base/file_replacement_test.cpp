@@ -40,6 +40,18 @@ TEST(FileReplacement, EveryFailureLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(failures, 6);  // create, two writes, sync, close, rename
 }
 
+TEST(FileReplacement, WorksOnACameraCardThatHasNoUnnamedFiles) {
+  const TempFolder folder;
+  const fs::path file = folder.Write("a.jpg", "old");
+  for (const bool commit : {false, true}) {
+    const FileFaults faults(folder.path(), FileFaults::FailCall(1, EOPNOTSUPP));
+    FileReplacement replacement(file);
+    replacement.Write("new");
+    if (commit) replacement.Commit();
+  }
+  EXPECT_THAT(FolderContents(folder.path()), ElementsAre(Pair("a.jpg", "new")));
+}
+
 TEST(FileReplacement, KeepsPermissionsAndFollowsLinks) {
   const TempFolder folder;
   const fs::path file = folder.Write("real/a.jpg", "old");

@@ -74,7 +74,8 @@ int __real_mkdir(const char* path, mode_t mode);
 int __wrap_open(const char* path, int flags, ...) {
   va_list arguments;
   va_start(arguments, flags);
-  const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(arguments, mode_t) : 0;
+  const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+  const mode_t mode = creates ? va_arg(arguments, mode_t) : 0;
   va_end(arguments);
   const FileCall call = (flags & O_ACCMODE) == O_RDONLY ? FileCall::kOpenToRead : FileCall::kCreate;
   return Fails(call, path) ? -1 : __real_open(path, flags, mode);

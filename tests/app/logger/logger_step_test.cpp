@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedDownload{"NoFile", LoggerFault::kNone, 0, "tmp.dat", FileCall::kCreate},
                     FailedDownload{"FullDisk", LoggerFault::kNone, 0, "tmp.dat"},
                     FailedDownload{"NoSync", LoggerFault::kNone, 10, "tmp.dat", FileCall::kSync},
-                    FailedDownload{"FullDiskAtTheSplit", LoggerFault::kNone, 10, ".velarion"}),
+                    FailedDownload{"FailedSplit", LoggerFault::kNone, 10, "ID", FileCall::kRename}),
     [](const auto& test) { return test.param.name; });
 
 TEST(LoggerStep, KeepsWhatAnEarlierDownloadLeft) {
