@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTableView>
 
 #include "app/support/page_probe.h"
