@@ -35,6 +35,13 @@ class Session : public QObject {
     connect(client_, &QTcpSocket::disconnected, client_, &QObject::deleteLater);
   }
 
+  // The data connections call back into this session when they close, so they go while it is
+  // still whole.
+  ~Session() override {
+    const QObjectList connections = children();
+    qDeleteAll(connections);
+  }
+
  private:
   void PassCommands() {
     while (client_->canReadLine()) {
