@@ -66,7 +66,9 @@ TEST(Application, WithoutTheServiceItSaysSoAndStillSavesAtClosing) {
                          host);
     app.waits.probe = 300ms;
     app.prompts.messages.clear();
+    const auto start = std::chrono::steady_clock::now();
     app.Start();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_THAT(app.prompts.messages, ElementsAre("No internet"));
     for (const char* name : {"SpeedButton14", "SpeedButton23", "Link_FAQ", "Button24", "Button25",
                              "BitBtn25", "suiPicasa"}) {
