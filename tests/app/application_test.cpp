@@ -131,5 +131,13 @@ TEST(Application, FailedEchoTestEndsTheOnlineRun) {
   EXPECT_FALSE(app.Find("Link_FAQ").isEnabled());
 }
 
+TEST(Application, EchoTestWithoutAPortDoesNothing) {
+  RunningApp app({.settings = "EchoPort=\r\n"});
+  app.Start().Trigger("BitBtn30");
+  EXPECT_TRUE(app.Find<QAction>("BitBtn30").isEnabled());
+  EXPECT_TRUE(app.workspace().online);
+  EXPECT_THAT(app.prompts.messages, IsEmpty());
+}
+
 }  // namespace
 }  // namespace velarion
