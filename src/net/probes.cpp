@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <exception>
+
 #include "base/numbers.h"
 #include "net/curl_handle.h"
 #include "net/http.h"
@@ -22,7 +24,7 @@ bool IsRefusal(std::string_view time_page) {
 bool ProbeService(const ServiceSettings& service, std::chrono::milliseconds limit) {
   try {
     return !IsRefusal(FetchTimePage(service, limit));
-  } catch (const NetworkError&) {
+  } catch (const std::exception&) {  // whatever went wrong, the program starts offline
     return false;
   }
 }

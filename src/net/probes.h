@@ -15,6 +15,7 @@ std::string FetchTimePage(const ServiceSettings& service, std::chrono::milliseco
 bool IsRefusal(std::string_view time_page);
 
 // The start-up probe: true when the time page answers within `limit`, and not with a refusal.
+// Never throws.
 bool ProbeService(const ServiceSettings& service, std::chrono::milliseconds limit);
 
 // The echo test: true when a TCP connection can be made within `limit`. It is closed at once.

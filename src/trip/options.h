@@ -31,7 +31,8 @@ struct Options {
   int stop_distance = 100;  // metres
   int stop_time = 300;      // seconds
 
-  // Rows of the TimeZoneTable. Both start as the computer's own, whatever was stored.
+  // Rows of the TimeZoneTable. Both start as the computer's own, whatever was stored. An edition
+  // without a list of track zones keeps -1, for nothing chosen, in the track's.
   int photo_zone_row = kUnlistedZoneRow;
   int track_zone_row = kUnlistedZoneRow;
 
@@ -44,6 +45,8 @@ struct Options {
   bool one_photo_on_map = true;  // always so at the start
 
   static Options Read(const SettingsIni& settings, int pc_zone_row);
+
+  friend bool operator==(const Options&, const Options&) = default;
 
   // What closing the window stores.
   void Write(SettingsIni& settings) const;

@@ -10,6 +10,8 @@ Workspace::Workspace(Installation installation, Surroundings surroundings)
       settings(folders.settings_file(),
                [this](const FileError& error) { prompts.ShowError(error.what()); }),
       service(ServiceSettings::Read(settings)),
-      options(Options::Read(settings, FindPcZoneRow(clock.ZoneNow().standard))) {}
+      options(Options::Read(settings, FindPcZoneRow(clock.ZoneNow().standard))) {
+  if (edition.layout_mode != LayoutMode::kTrackOnly) options.track_zone_row = -1;
+}
 
 }  // namespace velarion

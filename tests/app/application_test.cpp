@@ -66,7 +66,9 @@ TEST(Application, WithoutTheServiceItSaysSoAndStillSavesAtClosing) {
                          host);
     app.waits.probe = 300ms;
     app.prompts.messages.clear();
+    const auto start = std::chrono::steady_clock::now();
     app.Start();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_THAT(app.prompts.messages, ElementsAre("No internet"));
     for (const char* name : {"SpeedButton14", "SpeedButton23", "Link_FAQ", "Button24", "Button25",
                              "BitBtn25", "suiPicasa"}) {
@@ -127,6 +129,14 @@ TEST(Application, FailedEchoTestEndsTheOnlineRun) {
   app.Trigger("BitBtn30");
   EXPECT_THAT(app.prompts.messages, ElementsAre("No internet"));
   EXPECT_FALSE(app.Find("Link_FAQ").isEnabled());
+}
+
+TEST(Application, EchoTestWithoutAPortDoesNothing) {
+  RunningApp app({.settings = "EchoPort=\r\n"});
+  app.Start().Trigger("BitBtn30");
+  EXPECT_TRUE(app.Find<QAction>("BitBtn30").isEnabled());
+  EXPECT_TRUE(app.workspace().online);
+  EXPECT_THAT(app.prompts.messages, IsEmpty());
 }
 
 }  // namespace

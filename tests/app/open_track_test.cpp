@@ -36,9 +36,13 @@ void DoubleClickCell(QTableView& table, int row, int column) {
 
 TEST(OpenTrack, TheCommandLineFileGoesThroughTheChooserOntoTheMap) {
   RunningApp app({.track_file = kSample});
-  app.WhenShown("TForm16", ChooseSecondDay);
+  app.WhenShown("TForm16", [&](QWidget& chooser) {
+    EXPECT_FALSE(app.Find("SpeedButton17").isEnabled());
+    ChooseSecondDay(chooser);
+  });
   app.Start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return app.workspace().trip.pages_shown; }, 60'000));
+  EXPECT_TRUE(WaitFor([&] { return app.Find("SpeedButton17").isEnabled(); }));  // after the box
   app.WaitForMap();
   Screenshot(app.window(), "track_open");
   EXPECT_EQ(app.Find<QLabel>("Label_start").text(), "2024/05/05 08:30:00");

@@ -4,7 +4,8 @@
 
 namespace velarion {
 
-// Reads what earlier runs left, before there is a window. It says nothing, and writes nothing.
+// Reads what earlier runs left, before there is a window. It writes nothing, except on a first run
+// the camera offset that the computer's time zone suggests.
 void RestoreLastRun(Workspace& workspace);
 
 // Once the window is up: the start map, or else the news that the service cannot be reached;
