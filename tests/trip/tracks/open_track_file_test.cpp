@@ -159,7 +159,9 @@ TEST_F(OpenTrackFileTest, ABadFileGivesOneMessageAndChangesNothing) {
       {std::string(64, '\xFF'), wrong},
       {noise, wrong},
       {"<?xml version='1.0'?><gpx></gpx>", wrong},
-      {TrackBuilder().AddBlank().bytes(), "No log data file, Please select the correct file !"},
+      {TrackBuilder().AddBlank().bytes(), none},
+      {TrackBuilder().Add({{2024, 5, 1, 8, 0, 0}, {25, 121}}).AddBlank().bytes(),
+       "No log data file, Please select the correct file !"},
       {std::nullopt, none},
   };
   for (const auto& [bytes, message] : cases) {
