@@ -190,6 +190,27 @@ TEST_F(OpenTrackFileTest, AnImportThatFailsAnywhereLeavesNoTrace) {
   EXPECT_EQ(FolderContents(stored).size(), 3U);
 }
 
+// The earlier job goes only when the new one has been stored, and hands on what the user wrote.
+TEST_F(OpenTrackFileTest, ImportingAFileAgainKeepsItsCommentsAndLosesNothingOnFailure) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(2));
+  ASSERT_TRUE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  workspace.history.SetComment(0, "the whole trip");
+  workspace.history.SetComment(2, "the second day");
+  const std::vector<HistoryRecord> history = workspace.history.rows();
+  {
+    const FileFaults faults(stored, FileFaults::FullDisk());
+    EXPECT_FALSE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  }
+  EXPECT_EQ(workspace.history.rows(), history);
+
+  ASSERT_TRUE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  EXPECT_THAT(workspace.history.rows(),
+              ElementsAre(Field(&HistoryRecord::comment, "the whole trip"),
+                          Field(&HistoryRecord::comment, ""),
+                          Field(&HistoryRecord::comment, "the second day")));
+  EXPECT_EQ(workspace.history.rows().front().job, "2");
+}
+
 TEST_F(OpenTrackFileTest, AnOutputThatCannotBeWrittenIsAnError) {
   const fs::path inside = folder.Write("program/trip.txt", TrackOfDays(1));
   EXPECT_THROW(Open(inside), Error);
