@@ -8,6 +8,7 @@
 
 #include "base/file_replacement.h"
 #include "base/files.h"
+#include "track/decoder.h"
 #include "track/geodesy.h"
 #include "track/record_cursor.h"
 
@@ -118,6 +119,8 @@ TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress) {
 std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const fs::path& source,
                                          const fs::path& folder, Progress& progress) {
   const TrackDays split = SplitByLocalDay(file, progress);
+  // A file that would open as no track is not worth a place in the history.
+  RequireFirstPoint(file);
   std::vector<StoredTrack> stored = {{source.filename(), split.days.front().start, split.end}};
 
   AddedFiles added;

@@ -37,7 +37,8 @@ TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress);
 
 // Stores a copy of `file`, which was read from `source`, in `folder`, and a part file for each of
 // its days when there are several. Returns the whole file and then the parts. Throws BadTrackFile
-// before anything is written, or FileError after removing the files that it has added.
+// before anything is written, kNoRecord first and then the decoder's own faults, or FileError after
+// removing the files that it has added.
 std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const std::filesystem::path& source,
                                          const std::filesystem::path& folder, Progress& progress);
 

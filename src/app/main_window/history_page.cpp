@@ -24,8 +24,7 @@ std::vector<TableColumn> Columns(WindowContext& context) {
         .header = Caption([&workspace, index](const Language&) {
           return HistoryCaptions(workspace)[index + 1];  // the job number is not shown
         }),
-        .text = [&workspace, cell](size_t row) { return workspace.history.rows()[row].*cell; },
-        .fit = index == kStart || index == kEnd};
+        .text = [&workspace, cell](size_t row) { return workspace.history.rows()[row].*cell; }};
   };
   std::vector columns = {column(kFileName, &HistoryRecord::file_name),
                          column(kStart, &HistoryRecord::start), column(kEnd, &HistoryRecord::end),

@@ -6,7 +6,6 @@
 
 #include "base/file_replacement.h"
 #include "base/files.h"
-#include "track/decoder.h"
 #include "track/track_import.h"
 #include "trip/tracks/track_messages.h"
 
@@ -26,7 +25,6 @@ void Import(Workspace& workspace, const fs::path& source) {
   const fs::path folder = workspace.folders.imported_tracks();
   const std::vector<StoredTrack> stored = workspace.jobs.Run([&](Progress& progress) {
     const TrackFile file = TrackFile::Read(source);
-    RequireFirstPoint(file);
     EnsureOutputFolder(folder, workspace.language);
     return ImportTrackFile(file, source, folder, progress);
   });

@@ -159,7 +159,9 @@ TEST_F(OpenTrackFileTest, ABadFileGivesOneMessageAndChangesNothing) {
       {std::string(64, '\xFF'), wrong},
       {noise, wrong},
       {"<?xml version='1.0'?><gpx></gpx>", wrong},
-      {TrackBuilder().AddBlank().bytes(), "No log data file, Please select the correct file !"},
+      {TrackBuilder().AddBlank().bytes(), none},
+      {TrackBuilder().Add({{2024, 5, 1, 8, 0, 0}, {25, 121}}).AddBlank().bytes(),
+       "No log data file, Please select the correct file !"},
       {std::nullopt, none},
   };
   for (const auto& [bytes, message] : cases) {
@@ -186,6 +188,27 @@ TEST_F(OpenTrackFileTest, AnImportThatFailsAnywhereLeavesNoTrace) {
     ASSERT_THAT(workspace.history.rows(), IsEmpty());
   }
   EXPECT_EQ(FolderContents(stored).size(), 3U);
+}
+
+// The earlier job goes only when the new one has been stored, and hands on what the user wrote.
+TEST_F(OpenTrackFileTest, ImportingAFileAgainKeepsItsCommentsAndLosesNothingOnFailure) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(2));
+  ASSERT_TRUE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  workspace.history.SetComment(0, "the whole trip");
+  workspace.history.SetComment(2, "the second day");
+  const std::vector<HistoryRecord> history = workspace.history.rows();
+  {
+    const FileFaults faults(stored, FileFaults::FullDisk());
+    EXPECT_FALSE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  }
+  EXPECT_EQ(workspace.history.rows(), history);
+
+  ASSERT_TRUE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
+  EXPECT_THAT(workspace.history.rows(),
+              ElementsAre(Field(&HistoryRecord::comment, "the whole trip"),
+                          Field(&HistoryRecord::comment, ""),
+                          Field(&HistoryRecord::comment, "the second day")));
+  EXPECT_EQ(workspace.history.rows().front().job, "2");
 }
 
 TEST_F(OpenTrackFileTest, AnOutputThatCannotBeWrittenIsAnError) {
