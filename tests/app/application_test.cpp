@@ -31,7 +31,14 @@ TEST(Application, FirstRunChoicesAreFoundAgainAtTheNextStart) {
   QObject::connect(&app.Find<QAction>("LogSetting"), &QAction::triggered,
                    [&] { logger_settings_shown = true; });
   app.WhenShown("TForm17", &QWidget::close);
+  int update_checks = 0;
+  QObject::connect(&app.Find<QAction>("VersionCheck"), &QAction::triggered,
+                   [&] { ++update_checks; });
+  Click(*picker, "dan");  // Danish is not installed
+  EXPECT_TRUE(picker->isVisible());
+  EXPECT_EQ(update_checks, 0);
   Click(*picker, "ct");
+  EXPECT_EQ(update_checks, 1);
   ASSERT_TRUE(WaitFor([&] { return logger_settings_shown; }));
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), "1.開啟軌跡檔");
 
