@@ -23,7 +23,7 @@ void AddLinkCommands(MainWindow& window) {
   });
   context.AddCommand("signAPi_btn",
                      LangKey{"Google_Maps", "lang_90114", "Sign up for the Google Maps API"},
-                     [&] { launcher.OpenAddress(service.map_sign_up_address); });
+                     [&] { launcher.OpenAddress(MapSignUpPage(service)); });
 
   const auto show_about = [&] { ShowAboutBox(workspace, &window); };
   context.Handle(actions.about, show_about);
