@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -95,6 +96,11 @@ TEST(Application, NeitherJunkNorAFullDiskStopsIt) {
   app.Start();
   EXPECT_EQ(app.window().windowTitle(), "Parvelle Trailvista");
   EXPECT_EQ(app.workspace().options.interval_seconds, 600);
+  app.Find<QAbstractButton>("BitBtn2").click();
+  EXPECT_TRUE(app.workspace().language.IsChinese());
+  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), "1.Open Track File");
+  app.Find<QAbstractButton>("BitBtn11").click();  // Danish is not installed
+  EXPECT_EQ(app.workspace().language.file().filename(), "zqcht.ini");
 
   const std::string stored = ReadFile(app.folders.settings_file());
   const FileFaults faults(app.folders.settings_file().parent_path(), FileFaults::FullDisk());
