@@ -8,11 +8,11 @@
 namespace velarion {
 
 struct TimeZone {
-  int bias;  // minutes east of UTC
-  std::string_view name;
+  int bias;                // minutes east of UTC
+  std::string_view name;   // "Taipei Standard Time ", with its blank
+  std::string_view label;  // " (GMT+08:00) ", with its blanks; empty for the row without a name
 
-  // " (GMT+08:00) ", with its blanks; empty for the row without a name.
-  std::string Label() const;
+  std::string Label() const { return std::string(label); }
 };
 
 // The last row: no name, no label. It stands for a zone that the table lacks.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -31,7 +32,14 @@ TEST(Application, FirstRunChoicesAreFoundAgainAtTheNextStart) {
   QObject::connect(&app.Find<QAction>("LogSetting"), &QAction::triggered,
                    [&] { logger_settings_shown = true; });
   app.WhenShown("TForm17", &QWidget::close);
+  int update_checks = 0;
+  QObject::connect(&app.Find<QAction>("VersionCheck"), &QAction::triggered,
+                   [&] { ++update_checks; });
+  Click(*picker, "dan");  // Danish is not installed
+  EXPECT_TRUE(picker->isVisible());
+  EXPECT_EQ(update_checks, 0);
   Click(*picker, "ct");
+  EXPECT_EQ(update_checks, 1);
   ASSERT_TRUE(WaitFor([&] { return logger_settings_shown; }));
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), "1.開啟軌跡檔");
 
@@ -90,6 +98,11 @@ TEST(Application, NeitherJunkNorAFullDiskStopsIt) {
   app.Start();
   EXPECT_EQ(app.window().windowTitle(), "Parvelle Trailvista");
   EXPECT_EQ(app.workspace().options.interval_seconds, 600);
+  app.Find<QAbstractButton>("BitBtn2").click();
+  EXPECT_TRUE(app.workspace().language.IsChinese());
+  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), "1.Open Track File");
+  app.Find<QAbstractButton>("BitBtn11").click();  // Danish is not installed
+  EXPECT_EQ(app.workspace().language.file().filename(), "zqcht.ini");
 
   const std::string stored = ReadFile(app.folders.settings_file());
   const FileFaults faults(app.folders.settings_file().parent_path(), FileFaults::FullDisk());

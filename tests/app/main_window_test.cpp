@@ -29,6 +29,15 @@ TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
 
   for (const std::filesystem::path& language : languages) {
     app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
+    for (const auto& [command, dialog] :
+         {std::pair("Aboutbtn", "TAboutBox"), std::pair("Button14", "TForm9")}) {
+      app.Trigger(command);
+      QWidget* shown = ShownWindow(dialog);
+      ASSERT_TRUE(shown) << dialog;
+      EXPECT_THAT(LayoutFaults(*shown), IsEmpty()) << dialog;
+      Screenshot(*shown, language.stem().string() + "_" + dialog);
+      shown->close();
+    }
     for (const int mode : {0, 1}) {
       ChooseMode(app, mode);
       for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
@@ -98,16 +107,19 @@ TEST(MainWindow, HiddenCommandsReachTheTabsAndTheLanguages) {
 
 TEST(MainWindow, LinksOpenTheirSites) {
   RunningApp app({.settings = "MakerWebAddress=http://maker.test/\r\n"
-                              "InternationalBaseAddress=http://abroad.test/\r\n"});
+                              "InternationalBaseAddress=http://abroad.test/\r\n"
+                              "MapSignUpAddress=maps.test\r\n"});
   app.Start().Click("SpeedButton7");
   const ServiceSettings& service = app.workspace().service;
   ASSERT_NE(service.international_base_address, service.service_base_url);
   for (const char* link : {"Link_FAQ", "Button24", "Button25"}) app.Click(link);
   SelectLanguage(app.workspace(), "zqchs.ini");
   app.Click("Button25");
+  app.Trigger("signAPi_btn");
   EXPECT_THAT(app.launcher.opened,
               ElementsAre("http://maker.test/webPage/support_FAQ.php", "http://maker.test/",
-                          "http://abroad.test/", app.service.Address()));
+                          "http://abroad.test/", app.service.Address(),
+                          "http://maps.test/apis/maps/signup.html"));
 }
 
 struct EditionCase {

@@ -51,6 +51,9 @@ void AddPhotoZoneControls(WindowContext& context) {
   QComboBox* zones = Hidden(context.controls.List("ComboBox1", {}, labels), context.window);
   auto* use_zone = HiddenControl<QCheckBox>(context, "CheckBox5");
   auto* daylight_saving = HiddenControl<QCheckBox>(context, "CheckBox9");
+  context.controls.Bind(
+      LangKey{"Sub_Form", "lang_00104", "The present Daylight Saveing Time setting"},
+      [daylight_saving](const QString& text) { daylight_saving->setText(text); });
 
   context.On(zones, &QComboBox::currentIndexChanged,
              [&workspace, zones] { ChoosePhotoTimeZone(workspace, zones->currentIndex()); });

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QMenu>
+#include <algorithm>
 
 #include "app/commands/commands.h"
 #include "app/main_window/main_window.h"
@@ -34,8 +35,9 @@ void AddLanguageCommands(MainWindow& window) {
     context.On(list, &QComboBox::activated, [&workspace, list, files] {
       ApplyLanguage(workspace, files[list->currentIndex()]);
     });
-    context.language_changed.Add([list, names](const Language& language) {
-      list->setCurrentIndex(static_cast<int>(names.indexOf(ToQString(language.DisplayName()))));
+    context.language_changed.Add([list, files](const Language& language) {
+      const auto file = std::ranges::find(files, language.file());
+      list->setCurrentIndex(file == files.end() ? -1 : static_cast<int>(file - files.begin()));
     });
   }
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/commands/commands.h"
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/map_key_dialog.h"
@@ -19,15 +21,19 @@ void AddLinkCommands(MainWindow& window) {
   context.Handle(actions.open_service_site, [&] {
     launcher.OpenAddress(service.SiteAddress(workspace.language.IsChinese()));
   });
-  context.AddCommand("signAPi_btn", [&] { launcher.OpenAddress(service.map_sign_up_address); });
+  context.AddCommand("signAPi_btn",
+                     LangKey{"Google_Maps", "lang_90114", "Sign up for the Google Maps API"},
+                     [&] { launcher.OpenAddress(MapSignUpPage(service)); });
 
   const auto show_about = [&] { ShowAboutBox(workspace, &window); };
   context.Handle(actions.about, show_about);
-  for (const char* name : {"SpeedButton1", "SpeedButton13", "Button17"}) {
-    context.AddCommand(name, show_about);
+  for (const auto& [name, caption] : {std::pair("SpeedButton1", ""), std::pair("SpeedButton13", ""),
+                                      std::pair("Button17", "About")}) {
+    context.AddCommand(name, caption, show_about);
   }
-  for (const char* name : {"Button14", "Button15"}) {
-    context.AddCommand(name, [&] { ShowMapKeyDialog(workspace, &window); });
+  for (const auto& [name, caption] :
+       {std::pair("Button14", "Google Map API Key"), std::pair("Button15", "Google Maps API")}) {
+    context.AddCommand(name, caption, [&] { ShowMapKeyDialog(workspace, &window); });
   }
 }
 

@@ -45,7 +45,8 @@ void AddLinkControls(WindowContext& context) {
     points->SetCurrentRow(photos.point_row);
     link->setEnabled(photos.current_row() && photos.point_row);
   });
-  context.AddCommand("BitBtn10", [&workspace] { ClearCombine(workspace); });
+  context.AddCommand("BitBtn10", LangKey{"Main_Form", "lang_00008", "Clear Combine"},
+                     [&workspace] { ClearCombine(workspace); });
 }
 
 void AddTimeDifferenceField(WindowContext& context) {

@@ -17,12 +17,12 @@ void AddArchiveTests(WindowContext& context) {
   const auto entries_of = [&folder](const char* name) {
     return FileExists(folder / name) ? ReadArchive(folder / name) : std::vector<ArchiveEntry>();
   };
-  context.AddCommand("suiButton8", [&workspace, entries_of] {
+  context.AddCommand("suiButton8", "列出壓縮檔內的檔案", [&workspace, entries_of] {
     for (const ArchiveEntry& entry : entries_of("list_test.zip")) {
       workspace.prompts.Show({.text = entry.name});
     }
   });
-  context.AddCommand("suiButton9",
+  context.AddCommand("suiButton9", "解壓縮(ZIP檔)",
                      [&folder, entries_of] { Unpack(entries_of("unpack_test.zip"), folder); });
 }
 
@@ -36,7 +36,8 @@ void AddUpdateCommands(MainWindow& window) {
       dialog->Offer(std::move(*page));
     }
   });
-  context.AddCommand("BitBtn33", [&context] { context.actions.check_for_update->trigger(); });
+  context.AddCommand("BitBtn33", LangKey{"Google_Maps", "lang_90093", "Update"},
+                     [&context] { context.actions.check_for_update->trigger(); });
   AddArchiveTests(context);
 }
 

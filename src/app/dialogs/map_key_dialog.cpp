@@ -11,6 +11,10 @@
 
 namespace velarion {
 
+std::string MapSignUpPage(const ServiceSettings& service) {
+  return service.map_sign_up_address + "apis/maps/signup.html";
+}
+
 void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
   constexpr LangKey kKey{"Google_Maps", "lang_90115", "Your registered Google API key"};
   auto* dialog = new QDialog(parent);
@@ -40,7 +44,7 @@ void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
   ok->setDefault(true);
 
   QObject::connect(sign_up, &QPushButton::clicked, [&workspace] {
-    workspace.launcher.OpenAddress(workspace.service.map_sign_up_address);
+    workspace.launcher.OpenAddress(MapSignUpPage(workspace.service));
   });
   QObject::connect(ok, &QPushButton::clicked, [&workspace, dialog, key] {
     workspace.settings.WriteText("File", "UserAPIkey", key->text().toStdString());

@@ -28,8 +28,9 @@ LanguagePicker::LanguagePicker(WindowContext& context)
     button->setParent(this);
     button->setIconSize({80, 60});
     button->setGeometry(40 + 200 * entry.column, 96 + 120 * entry.row, 177, 105);
+    // The button of a language that is not installed does nothing, here as on the window.
     context.On(button, &QToolButton::clicked, [this, &context, &entry] {
-      SelectLanguage(context.workspace, entry.file_name);
+      if (!SelectLanguage(context.workspace, entry.file_name)) return;
       accept();
       context.actions.check_for_update->trigger();
     });

@@ -87,7 +87,8 @@ QLayout* CommentPage::PhotoButtons() {
   QPushButton* remove =
       Wire(controls.Button("BitBtn51", LangKey{"Google_Maps", "lang_90097", "Delete"}, "trash"),
            [this](size_t row) { Delete(row); });
-  connect(context_.AddAction("BitBtn6"), &QAction::triggered, remove, &QPushButton::click);
+  connect(context_.AddAction("BitBtn6", LangKey{"Main_Form", "lang_00009", "Delete one photo"}),
+          &QAction::triggered, remove, &QPushButton::click);
   column->addWidget(remove);
   column->addWidget(Wire(
       controls.Button("Button11", LangKey{"Google_Maps", "lang_90102", "Preview"}, "chevron-up"),

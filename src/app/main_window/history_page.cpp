@@ -83,14 +83,13 @@ QAction* HistoryPage::RowAction(const char* name, RowCommand command) {
 void HistoryPage::AddMenu(QAction* delete_row) {
   auto* menu = new QMenu(this);
   menu->setObjectName("PopupMenu3");
-  const auto add = [&](QAction* action, const char* chinese, const char* english) {
-    context_.controls.Bind(
-        Caption([=](const Language& language) { return language.FixedText(chinese, english); }),
-        [action](const QString& text) { action->setText(text); });
+  const auto add = [&](QAction* action, const LangKey& caption) {
+    context_.controls.Bind(caption, [action](const QString& text) { action->setText(text); });
     menu->addAction(action);
   };
-  add(delete_row, "刪除", "Delete");
-  add(RowAction("Copy1", SaveHistoryTrackCopy), "另存新檔", "Save as");
+  add(delete_row, LangKey{"Google_Maps", "lang_90097", "Delete"});
+  add(RowAction("Copy1", SaveHistoryTrackCopy),
+      LangKey{"Google_Maps", "lang_90193", "Save as file"});
 
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table_, &QWidget::customContextMenuRequested, menu,

@@ -7,13 +7,6 @@
 #include "trip/photos/list_editing.h"
 
 namespace velarion {
-namespace {
-
-Caption Fixed(const char* chinese, const char* english) {
-  return Caption([=](const Language& language) { return language.FixedText(chinese, english); });
-}
-
-}  // namespace
 
 PhotoMenu::PhotoMenu(WindowContext& context, QWidget* parent) : QMenu(parent), context_(context) {
   setObjectName("PopupMenu2");
@@ -26,11 +19,13 @@ PhotoMenu::PhotoMenu(WindowContext& context, QWidget* parent) : QMenu(parent), c
   AddItem("DeleteAll1", LangKey{"Google_Maps", "lang_90163", "Delete All"},
           [&workspace] { DeleteAllPhotos(workspace); });
   addSeparator();
-  AddRowItem("DeleteSelect1", Fixed("插入照片", "Insert Photos"), is_placed,
+  AddRowItem("DeleteSelect1", LangKey{"Google_Maps", "lang_90226", "Insert"}, is_placed,
              [&workspace](size_t row) { InsertPhotos(workspace, row); });
   QAction* up_five = AddItem("UpFive", "Up5", [this] { Move(-5); });
-  AddRowItem("UpOne", Fixed("照片上移", "Move Up"), is_placed, [this](size_t) { Move(-1); });
-  AddRowItem("DownOne", Fixed("照片下移", "Move Down"), is_placed, [this](size_t) { Move(1); });
+  AddRowItem("UpOne", LangKey{"Google_Maps", "lang_90227", "Up"}, is_placed,
+             [this](size_t) { Move(-1); });
+  AddRowItem("DownOne", LangKey{"Google_Maps", "lang_90228", "Down"}, is_placed,
+             [this](size_t) { Move(1); });
   QAction* down_five = AddItem("DownFive", "Down5", [this] { Move(5); });
   addSeparator();
   AddRowItem(

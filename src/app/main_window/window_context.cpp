@@ -55,7 +55,11 @@ void WindowContext::Handle(QAction* action, Command command) {
 }
 
 QAction* WindowContext::AddCommand(const char* name, Command command) {
-  QAction* action = AddAction(name);
+  return AddCommand(name, {}, std::move(command));
+}
+
+QAction* WindowContext::AddCommand(const char* name, const Caption& caption, Command command) {
+  QAction* action = AddAction(name, caption);
   Handle(action, std::move(command));
   return action;
 }

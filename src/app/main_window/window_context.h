@@ -45,6 +45,7 @@ class WindowContext {
   QAction* AddAction(const char* name, const Caption& caption = {});
   void Handle(QAction* action, Command command);
   QAction* AddCommand(const char* name, Command command);  // both of these
+  QAction* AddCommand(const char* name, const Caption& caption, Command command);
 
   // Shows the workspace as it is now, in the language that is in force.
   void Refresh();

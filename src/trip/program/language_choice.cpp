@@ -25,24 +25,30 @@ void ApplyStoredLanguage(Workspace& workspace) {
 
 void ApplyLanguage(Workspace& workspace, const fs::path& file) {
   workspace.language = Language(file);
-  workspace.settings.WriteText("Info", "Language", workspace.language.DisplayName());
-}
-
-void SelectLanguage(Workspace& workspace, std::string_view file_name) {
-  const std::vector<fs::path> files = ListLanguageFiles(workspace.folders);
-  const auto file = std::ranges::find(files, fs::path(file_name), &fs::path::filename);
-  if (file == files.end()) return;
+  workspace.options.one_photo_on_map = true;
 
   SettingsIni& settings = workspace.settings;
   const Options& options = workspace.options;
   settings.WriteTogether([&] {
-    ApplyLanguage(workspace, *file);
-    settings.WriteInteger("Info", "Lanindex", static_cast<int>(file - files.begin()));
+    settings.WriteText("Info", "Language", workspace.language.DisplayName());
     settings.WriteInteger("Generate", "ChooseMode", static_cast<int>(options.mode));
     settings.WriteInteger("Generate", "DumpType", static_cast<int>(options.dump_type));
     settings.WriteInteger("Generate", "ChooseSpeed", static_cast<int>(options.loading_speed));
     settings.WriteInteger("Generate", "SpeedType", static_cast<int>(options.speed_unit));
   });
+}
+
+bool SelectLanguage(Workspace& workspace, std::string_view file_name) {
+  const std::vector<fs::path> files = ListLanguageFiles(workspace.folders);
+  const auto file = std::ranges::find(files, fs::path(file_name), &fs::path::filename);
+  if (file == files.end()) return false;
+
+  SettingsIni& settings = workspace.settings;
+  settings.WriteTogether([&] {
+    ApplyLanguage(workspace, *file);
+    settings.WriteInteger("Info", "Lanindex", static_cast<int>(file - files.begin()));
+  });
+  return true;
 }
 
 }  // namespace velarion
