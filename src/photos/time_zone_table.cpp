@@ -5,8 +5,6 @@
 namespace velarion {
 namespace {
 
-// The labels are texts of their own: Yekaterinburg's reads +04:00 although its bias is that of
-// +05:00, and the pages written for that zone show the label as it stands.
 constexpr std::array<TimeZone, kUnlistedZoneRow + 1> kTimeZones = {{
     {-720, "Dateline Standard Time ", " (GMT-12:00) "},
     {-660, "Samoa Standard Time ", " (GMT-11:00) "},
@@ -53,7 +51,7 @@ constexpr std::array<TimeZone, kUnlistedZoneRow + 1> kTimeZones = {{
     {240, "Arabian Standard Time ", " (GMT+04:00) "},
     {240, "Caucasus Standard Time ", " (GMT+04:00) "},
     {270, "Afghanistan Standard Time ", " (GMT+04:30) "},
-    {300, "Yekaterinburg Standard Time ", " (GMT+04:00) "},
+    {300, "Yekaterinburg Standard Time ", " (GMT+05:00) "},
     {300, "West Asia Standard Time ", " (GMT+05:00) "},
     {330, "India Standard Time ", " (GMT+05:30) "},
     {345, "Nepal Standard Time ", " (GMT+05:45) "},

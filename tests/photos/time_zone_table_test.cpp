@@ -19,7 +19,7 @@ TEST(TimeZoneTable, RowsAreInBiasOrderWithTheirLabels) {
       EXPECT_LE(zones[row - 1].bias, zone.bias) << row;
     }
     EXPECT_TRUE(zone.name.ends_with(" Time ") || zone.name == "GMT ") << row;
-    const int minutes = std::abs(row == 45 ? 240 : zone.bias);
+    const int minutes = std::abs(zone.bias);
     const std::string expected =
         zone.bias == 0 ? " (GMT) "
                        : fmt::format(" (GMT{}{:02}:{:02}) ", zone.bias < 0 ? '-' : '+',
