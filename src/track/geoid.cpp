@@ -10,7 +10,9 @@ constexpr int kRows = 19;
 constexpr int kColumns = 36;
 
 // Whole metres, from the south pole and from 180° west in steps of 10°. The poles and the equator
-// are fixed values; the other rows are sampled from the public EGM96 grid of the PROJ project.
+// are fixed values; the other rows are sampled from the public EGM96 grid of the PROJ project
+// (egm96_15.gtx in Debian's proj-data) at these very points and rounded to whole metres, which
+// gives the fixed rows as well.
 constexpr int8_t kGeoidTable[kRows][kColumns] = {
     {-30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30,
      -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30, -30},
