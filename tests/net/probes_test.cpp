@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "net/http.h"
+
 #include "support/local_service.h"
 #include "support/run_program.h"
 #include "support/scripted_server.h"
@@ -23,6 +25,15 @@ TEST(Probes, FindTheServiceOnlyWhileItRuns) {
   service.Stop();
   EXPECT_FALSE(ProbeService(service.Settings(), 30s));
   EXPECT_FALSE(CanConnect("127.0.0.1", service.port(), 30s));
+}
+
+TEST(LocalService, AnswersWhereTheProgramsLinksLead) {
+  const LocalService service;
+  for (const char* path : {"webPage/support_FAQ.php", "apis/maps/signup.html"}) {
+    EXPECT_THAT(Fetch({.address = service.Address(path), .patience = 30s}),
+                testing::HasSubstr("</main>"))
+        << path;
+  }
 }
 
 TEST(Probes, NotCountsOnlyWithElevenCharactersAfterItsFirstLetter) {
