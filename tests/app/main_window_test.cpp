@@ -122,7 +122,13 @@ class Editions : public testing::TestWithParam<EditionCase> {};
 TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
   const EditionCase& expected = GetParam();
   RunningApp app({.edition = expected.edition});
-  app.Start().Trigger("Aboutbtn");
+  app.Start();
+  QWidget* logger_step = app.window().findChild<QWidget*>("GroupBox4");
+  EXPECT_EQ(logger_step && logger_step->isVisible(), !expected.edition.hide_logger_box);
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+  Screenshot(app.window(), std::string("edition ") + expected.title);
+
+  app.Trigger("Aboutbtn");
   EXPECT_EQ(app.window().windowTitle(), expected.title);
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), expected.first_step);
   EXPECT_EQ(!app.Find("Language").findChild<QWidget*>("BitBtn2"),
