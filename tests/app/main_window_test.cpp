@@ -45,6 +45,7 @@ TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
 TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   RunningApp app({.settings = "[Generate]\r\nChooseMode=7\r\n"});
   app.Start();
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=0"));
   const auto expect_full_set = [&](bool shown) {
     for (const char* name : {"ChooseSpeed", "SpeedButton5", "SpeedButton6", "SpeedButton19",
                              "SpeedButton21", "SpeedButton22", "SpeedButton16", "SpeedButton23"}) {
@@ -70,6 +71,14 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   ChooseMode(app, 0);
   EXPECT_TRUE(app.Find("SpeedButton18").isVisible());
   EXPECT_FALSE(app.Find("SpeedButton8").isVisible());
+}
+
+TEST(MainWindow, MapOnlyLayoutStoresNoMode) {
+  RunningApp app({.edition = {.layout_mode = LayoutMode::kMapOnly},
+                  .settings = "[Generate]\r\nChooseMode=7\r\n"});
+  app.Start();
+  ChooseMode(app, 1);
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=7"));
 }
 
 TEST(MainWindow, HiddenCommandsReachTheTabsAndTheLanguages) {
