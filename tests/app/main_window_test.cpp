@@ -54,6 +54,7 @@ TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
 TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   RunningApp app({.settings = "[Generate]\r\nChooseMode=7\r\n"});
   app.Start();
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=0"));
   const auto expect_full_set = [&](bool shown) {
     for (const char* name : {"ChooseSpeed", "SpeedButton5", "SpeedButton6", "SpeedButton19",
                              "SpeedButton21", "SpeedButton22", "SpeedButton16", "SpeedButton23"}) {
@@ -79,6 +80,14 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   ChooseMode(app, 0);
   EXPECT_TRUE(app.Find("SpeedButton18").isVisible());
   EXPECT_FALSE(app.Find("SpeedButton8").isVisible());
+}
+
+TEST(MainWindow, MapOnlyLayoutStoresNoMode) {
+  RunningApp app({.edition = {.layout_mode = LayoutMode::kMapOnly},
+                  .settings = "[Generate]\r\nChooseMode=7\r\n"});
+  app.Start();
+  ChooseMode(app, 1);
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=7"));
 }
 
 TEST(MainWindow, HiddenCommandsReachTheTabsAndTheLanguages) {
@@ -134,7 +143,13 @@ class Editions : public testing::TestWithParam<EditionCase> {};
 TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
   const EditionCase& expected = GetParam();
   RunningApp app({.edition = expected.edition});
-  app.Start().Trigger("Aboutbtn");
+  app.Start();
+  QWidget* logger_step = app.window().findChild<QWidget*>("GroupBox4");
+  EXPECT_EQ(logger_step && logger_step->isVisible(), !expected.edition.hide_logger_box);
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+  Screenshot(app.window(), std::string("edition ") + expected.title);
+
+  app.Trigger("Aboutbtn");
   EXPECT_EQ(app.window().windowTitle(), expected.title);
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), expected.first_step);
   EXPECT_EQ(!app.Find("Language").findChild<QWidget*>("BitBtn2"),

@@ -47,9 +47,9 @@ QLayout* LanguagePage::LanguageGrid(bool track_only) {
 
     QToolButton* button = MakeLanguageButton(entry);
     button->setCheckable(true);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(button, entry.row, entry.column);
-    grid->setColumnStretch(entry.column, 1);
+    buttons_.push_back(button);
 
     context_.On(button, &QToolButton::clicked,
                 [&workspace, &entry] { SelectLanguage(workspace, entry.file_name); });
@@ -58,6 +58,7 @@ QLayout* LanguagePage::LanguageGrid(bool track_only) {
       button->setChecked(workspace.language.file().filename() == entry.file_name);
     });
   }
+  grid->setColumnStretch(grid->columnCount(), 1);
   return grid;
 }
 
@@ -80,6 +81,11 @@ QWidget* LanguagePage::SpeedUnitChoice() {
   add(SpeedUnit::kMiles, LangKey{"Google_Maps", "lang_90086", "miles/hr"});
   row->addStretch();
   return group;
+}
+
+// Each column of buttons takes 22 percent of the page, or what its widest caption needs.
+void LanguagePage::resizeEvent(QResizeEvent* /*event*/) {
+  for (QToolButton* button : buttons_) button->setMinimumWidth(width() * 22 / 100);
 }
 
 }  // namespace velarion

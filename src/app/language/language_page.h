@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+class QToolButton;
 
 namespace velarion {
 
@@ -14,8 +17,10 @@ class LanguagePage final : public QWidget {
  private:
   QLayout* LanguageGrid(bool track_only);
   QWidget* SpeedUnitChoice();
+  void resizeEvent(QResizeEvent* event) override;
 
   WindowContext& context_;
+  std::vector<QToolButton*> buttons_;
 };
 
 }  // namespace velarion

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "app/main_window/history_widths.h"
 #include "app/main_window/page_stack.h"
 #include "app/main_window/window_context.h"
 #include "app/widgets/text_table.h"
@@ -69,8 +70,9 @@ HistoryPage::HistoryPage(WindowContext& context)
 
   context.refreshed.Add([this](const WindowState& state) {
     table_->Reload();
-    const bool shows_pages = state.professional || !photo_history_;
-    if (std::exchange(shows_pages_, shows_pages) != shows_pages) ApplyColumnWidths();
+    if (std::exchange(professional_, state.professional) != state.professional) {
+      ApplyColumnWidths();
+    }
   });
 }
 
@@ -102,11 +104,8 @@ void HistoryPage::OpenCell(size_t row, int column) {
 }
 
 void HistoryPage::ApplyColumnWidths() {
-  const int spare = width() - 290;
-  const int half = spare / 2;
-  const int third = spare * 33 / 100;
-  table_->SetColumnWidths(shows_pages_ ? std::vector{third + 50, 130, 130, third - 20, third - 20}
-                                       : std::vector{half + 2, 130, 130, half, 0});
+  const std::array widths = HistoryColumnWidths(table_->width(), photo_history_, professional_);
+  table_->SetColumnWidths({widths.begin(), widths.end()});
 }
 
 void HistoryPage::resizeEvent(QResizeEvent* /*event*/) { ApplyColumnWidths(); }

@@ -29,7 +29,7 @@ class HistoryPage final : public QWidget {
   WindowContext& context_;
   const bool photo_history_;
   TextTable* table_;
-  bool shows_pages_ = false;
+  bool professional_ = false;
 };
 
 }  // namespace velarion

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,7 +37,7 @@ MainWindow::MainWindow(Workspace& workspace, const Waits& waits)
   setObjectName("TForm1");
   context_.controls.Bind(WindowTitle(workspace.edition),
                          [this](const QString& title) { setWindowTitle(title); });
-  setCentralWidget(BuildLayout(*this));
+  AddProgressBar();
   AddStatusBar();
   move(screen()->geometry().topLeft());
   resize(screen_size_.width, screen_size_.height - 30);
@@ -48,15 +49,25 @@ MainWindow::~MainWindow() {
   while (auto* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
 }
 
+// The bar spans the window, between the panels and the status bar.
+void MainWindow::AddProgressBar() {
+  progress_bar_->setObjectName("ProgressBar1");
+  progress_bar_->setTextVisible(false);
+  progress_bar_->setFixedHeight(8);
+  progress_bar_->setValue(0);
+
+  auto* content = new QWidget;
+  auto* rows = new QVBoxLayout(content);
+  rows->setContentsMargins(0, 0, 0, 4);
+  rows->setSpacing(4);
+  rows->addWidget(BuildLayout(*this), 1);
+  rows->addWidget(progress_bar_);
+  setCentralWidget(content);
+}
+
 void MainWindow::AddStatusBar() {
   statusBar()->setObjectName("MainSBar");
   statusBar()->setSizeGripEnabled(false);
-
-  progress_bar_->setObjectName("ProgressBar1");
-  progress_bar_->setTextVisible(false);
-  progress_bar_->setFixedSize(screen_size_.width * 2 / 3, 8);
-  progress_bar_->setValue(0);
-  statusBar()->addPermanentWidget(progress_bar_);
 
   QLabel* status = context_.controls.Label("show_status");
   statusBar()->addWidget(status);

@@ -27,6 +27,7 @@ class MainWindow final : public QMainWindow {
   Listeners<MainPage> page_asked_for;
 
  private:
+  void AddProgressBar();
   void AddStatusBar();
   void closeEvent(QCloseEvent* event) override;
 
