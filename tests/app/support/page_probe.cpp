@@ -115,13 +115,20 @@ bool PageProbe::WaitUntil(std::string_view expression) {
   return WaitFor([&] { return Evaluate(script).toBool(); });
 }
 
+// Only the tiles of the shown zoom count. Leaflet may keep those of a zoom that the view left
+// while they faded in, half transparent beneath the others, until the view next moves.
 bool PageProbe::WaitUntilMapIsDrawn() {
-  return WaitUntilLoaded() && WaitUntil(R"(
-      document.querySelector('.map-outlines canvas') &&
-      !document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim') &&
-      [...document.querySelectorAll('.map-outlines canvas')].every(
-          (tile) => tile.matches('.leaflet-tile-loaded') && tile.style.opacity == 1) &&
-      [...document.images].every((picture) => picture.complete))");
+  return WaitUntilLoaded() && WaitUntil(fmt::format(R"((map => {{
+      const outlines = Object.values(map?.leaflet._layers ?? {{}})
+          .filter((layer) => layer.options.className == 'map-outlines');
+      const shown = outlines.flatMap((layer) => Object.values(layer._tiles))
+          .filter((tile) => tile.current);
+      return shown.length > 0 &&
+          shown.every((tile) => tile.active && tile.el.matches('.leaflet-tile-loaded')) &&
+          !document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim') &&
+          [...document.images].every((picture) => picture.complete);
+    }})({}))",
+                                                    kMap));
 }
 
 ShownMap PageProbe::Map() {
