@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include "base/files.h"
@@ -91,7 +94,18 @@ bool CanBeLoaded(const QUrl& address) {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 60'000); }
+// QTest::qWaitFor sleeps between its looks, and the web engine, which works on this thread, with
+// it: a page then takes four times as long to load.
+bool WaitFor(const std::function<bool()>& condition) {
+  const QDeadlineTimer deadline(std::chrono::minutes(1));
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QEventLoop pause;
+    QTimer::singleShot(std::chrono::milliseconds(10), &pause, &QEventLoop::quit);
+    pause.exec();
+  }
+  return true;
+}
 
 bool ShownMap::Covers(GeoPoint point) const {
   return point.latitude >= south_west.latitude && point.latitude <= north_east.latitude &&
