@@ -7,6 +7,22 @@ const TINT_COUNT = 5;
 const TILE_MARGIN = 1 / 16;
 const LAST_ZOOM_CUT_DIRECTLY = 6;
 const KEPT_TILES = 2000;
+const ATLAS_ATTEMPTS = 4;
+const FIRST_RETRY_MS = 250;
+
+// A reply that is not whole counts as a failure too. Each retry waits twice as long as the last.
+async function fetchWithRetries(address, attempts) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      const reply = await fetch(address);
+      if (reply.ok) return reply;
+      throw new Error(`${address}: ${reply.status} ${reply.statusText}`);
+    } catch (error) {
+      if (attempt >= attempts) throw error;
+      await new Promise((resolve) => setTimeout(resolve, FIRST_RETRY_MS * 2 ** (attempt - 1)));
+    }
+  }
+}
 
 function mercatorPoint(latitude, longitude) {
   const sine = Math.sin((Math.max(-86, Math.min(86, latitude)) * Math.PI) / 180);
@@ -138,11 +154,15 @@ class Atlas {
   #countries;
   #tiles = new Map();
 
-  // `scale` is "50m" or "10m". Each is fetched once, when first needed.
+  // `scale` is "50m" or "10m". Each is fetched when first needed, and again after a failure: a
+  // busy service may drop a request, and the outlines are all there is without internet.
   static load(scale) {
     if (!Atlas.#loading.has(scale)) {
-      const answer = fetch(`${SERVICE}maps/countries-${scale}.json`);
-      Atlas.#loading.set(scale, answer.then((reply) => reply.json()).then((it) => new Atlas(it)));
+      const loading = fetchWithRetries(`${SERVICE}maps/countries-${scale}.json`, ATLAS_ATTEMPTS)
+        .then((reply) => reply.json())
+        .then((it) => new Atlas(it));
+      loading.catch(() => Atlas.#loading.delete(scale));
+      Atlas.#loading.set(scale, loading);
     }
     return Atlas.#loading.get(scale);
   }

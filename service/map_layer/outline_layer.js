@@ -138,13 +138,19 @@ class TilePainter {
 const OutlineLayer = L.GridLayer.extend({
   options: { attribution: "Natural Earth", zIndex: 0, className: "map-outlines" },
 
+  // A tile that is never reported done keeps the map from ever being drawn, so every way out
+  // reports: painted, not needed any more, or failed.
   createTile(tile, done) {
     const canvas = document.createElement("canvas");
-    Atlas.load(tile.z < DETAILED_FROM_ZOOM ? "50m" : "10m").then((atlas) => {
-      // The view may have moved on while the atlas was on its way.
-      if (canvas.isConnected) new TilePainter(canvas, tile, this.options.palette).paint(atlas);
-      done(null, canvas);
-    }, done);
+    Atlas.load(tile.z < DETAILED_FROM_ZOOM ? "50m" : "10m")
+      .then((atlas) => {
+        // The view may have moved on while the atlas was on its way.
+        if (canvas.isConnected) new TilePainter(canvas, tile, this.options.palette).paint(atlas);
+      })
+      .then(
+        () => done(null, canvas),
+        (error) => done(error, canvas),
+      );
     return canvas;
   },
 });

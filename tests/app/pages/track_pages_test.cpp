@@ -100,6 +100,9 @@ TEST_F(TrackPages, ShortestTracksLoadAndPlay) {
     EXPECT_THAT(map.MarkersWith("S.png"), ElementsAre(Point(0)));
     EXPECT_THAT(map.MarkersWith("E.png"), ElementsAre(Point(count - 1)));
     EXPECT_THAT(map.MarkersWith(kRunMarker), ElementsAre(Point(count - 1)));
+    ASSERT_EQ(map.lines.size(), 1);
+    EXPECT_EQ(map.lines[0].points.size(), count);
+    EXPECT_TRUE(map.Covers(Point(0)) && map.Covers(Point(count - 1)));
     EXPECT_THAT(page.Faults(), IsEmpty());
   }
 }

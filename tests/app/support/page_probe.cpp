@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include "base/files.h"
@@ -91,7 +94,18 @@ bool CanBeLoaded(const QUrl& address) {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 60'000); }
+// QTest::qWaitFor sleeps between its looks, and the web engine, which works on this thread, with
+// it: a page then takes four times as long to load.
+bool WaitFor(const std::function<bool()>& condition) {
+  const QDeadlineTimer deadline(std::chrono::minutes(1));
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QEventLoop pause;
+    QTimer::singleShot(std::chrono::milliseconds(10), &pause, &QEventLoop::quit);
+    pause.exec();
+  }
+  return true;
+}
 
 bool ShownMap::Covers(GeoPoint point) const {
   return point.latitude >= south_west.latitude && point.latitude <= north_east.latitude &&
@@ -115,13 +129,20 @@ bool PageProbe::WaitUntil(std::string_view expression) {
   return WaitFor([&] { return Evaluate(script).toBool(); });
 }
 
+// Only the tiles of the shown zoom count. Leaflet may keep those of a zoom that the view left
+// while they faded in, half transparent beneath the others, until the view next moves.
 bool PageProbe::WaitUntilMapIsDrawn() {
-  return WaitUntilLoaded() && WaitUntil(R"(
-      document.querySelector('.map-outlines canvas') &&
-      !document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim') &&
-      [...document.querySelectorAll('.map-outlines canvas')].every(
-          (tile) => tile.matches('.leaflet-tile-loaded') && tile.style.opacity == 1) &&
-      [...document.images].every((picture) => picture.complete))");
+  return WaitUntilLoaded() && WaitUntil(fmt::format(R"((map => {{
+      const outlines = Object.values(map?.leaflet._layers ?? {{}})
+          .filter((layer) => layer.options.className == 'map-outlines');
+      const shown = outlines.flatMap((layer) => Object.values(layer._tiles))
+          .filter((tile) => tile.current);
+      return shown.length > 0 &&
+          shown.every((tile) => tile.active && tile.el.matches('.leaflet-tile-loaded')) &&
+          !document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim') &&
+          [...document.images].every((picture) => picture.complete);
+    }})({}))",
+                                                    kMap));
 }
 
 ShownMap PageProbe::Map() {

@@ -57,6 +57,22 @@ TEST_F(MapLayer, PaintsLandAndSeaWithoutInternet) {
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 
+// A busy service may drop a request: the outlines are asked for again.
+TEST_F(MapLayer, DrawsTheOutlinesThatTheServiceFailedToSendAtFirst) {
+  const std::filesystem::path file = folder_.Write("failing.html", fmt::format(R"(<!DOCTYPE html>
+      <body style="margin:0"><div id=mymap style="height:600px"></div>
+      <script>var realFetch = fetch, refused = 0;
+      fetch = (address) => refused++ < 2 ? Promise.reject(new TypeError('dropped')) : realFetch(address);
+      </script><script src="{}maps/api/js?v=3&key=k"></script>
+      <script>var map = new google.maps.Map(mymap, {{zoom: 7, center: new google.maps.LatLng(-29.7, 27.9)}});
+      </script>)",
+                                                                               service_.Address()));
+  TestPage page(file);
+  ASSERT_TRUE(page.WaitUntilMapIsDrawn());
+  EXPECT_EQ(page.Number("refused"), 3);
+  EXPECT_THAT(page.Faults(), IsEmpty());
+}
+
 TEST_F(MapLayer, DrawsALongLineWhereverTheViewGoes) {
   TestPage page(Page(R"(
       var path = Array.from({length: 200000}, (_, i) => at(-33 + i * 1e-5, -71 + i * 1e-5));
