@@ -129,6 +129,15 @@ DecodedTrack DecodeTrackFile(const TrackFile& file, Progress& progress) {
   return track;
 }
 
-void RequireFirstPoint(const TrackFile& file) { RecordCursor(file).First(); }
+void RequireFirstPoint(const TrackFile& file) {
+  // After a point that is not written the decoder takes the next record whatever its distance, so
+  // this walk meets the decoder's points until the first that is written.
+  RecordCursor cursor(file);
+  for (std::optional<Reading> reading = cursor.First(); reading;
+       reading = cursor.NextAfter(*reading)) {
+    if (!reading->not_written) return;
+  }
+  throw BadTrackFile(BadTrackFile::Fault::kNoData);
+}
 
 }  // namespace velarion

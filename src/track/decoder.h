@@ -44,7 +44,8 @@ struct DecodedTrack {
 // holds back jumps in altitude and speed. Throws BadTrackFile when no point is left.
 DecodedTrack DecodeTrackFile(const TrackFile& file, Progress& progress);
 
-// Throws BadTrackFile unless the decoder would find a first point, without its work.
+// Throws BadTrackFile unless the decoder would find a first point, and one that is written into
+// the track, without its work.
 void RequireFirstPoint(const TrackFile& file);
 
 }  // namespace velarion

@@ -151,6 +151,11 @@ TEST_F(OpenTrackFileTest, ABadFileGivesOneMessageAndChangesNothing) {
   std::ranges::generate(noise, std::mt19937(7));
   const std::string wrong = "Wrong log file, Please select the correct file !";
   const std::string none = "No file to transfer";
+  const std::string no_data = "No log data file, Please select the correct file !";
+  TrackBuilder hidden("ParvelleV1.01000");
+  for (int second = 0; second < 60; second += 10) {
+    hidden.Add({.utc = {2024, 5, 1, 8, 0, second}, .position = {25, 121}, .not_written = true});
+  }
   const std::pair<std::optional<std::string>, std::string> cases[] = {
       {"", none},
       {TrackOfDays(1).substr(0, 9), none},
@@ -160,8 +165,8 @@ TEST_F(OpenTrackFileTest, ABadFileGivesOneMessageAndChangesNothing) {
       {noise, wrong},
       {"<?xml version='1.0'?><gpx></gpx>", wrong},
       {TrackBuilder().AddBlank().bytes(), none},
-      {TrackBuilder().Add({{2024, 5, 1, 8, 0, 0}, {25, 121}}).AddBlank().bytes(),
-       "No log data file, Please select the correct file !"},
+      {TrackBuilder().Add({{2024, 5, 1, 8, 0, 0}, {25, 121}}).AddBlank().bytes(), no_data},
+      {hidden.bytes(), no_data},
       {std::nullopt, none},
   };
   for (const auto& [bytes, message] : cases) {
