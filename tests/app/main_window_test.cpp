@@ -78,7 +78,7 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
 
   EXPECT_FALSE(app.Find("Panel3").isVisible());
   app.Click("SpeedButton6");
-  app.Click("BitBtn2");
+  app.Click("BitBtn12");  // the language in force, chosen again, lays the window out again
   EXPECT_TRUE(app.Find("SpeedButton8").isVisible());
   ChooseMode(app, 0);
   EXPECT_TRUE(app.Find("SpeedButton18").isVisible());
