@@ -60,6 +60,7 @@ struct Workspace : Installation, Surroundings {
   const ServiceSettings service;
   Options options;
   Language language;
+  int languages_applied = 0;  // counts every ApplyLanguage, also of the file already in force
   FirstRun first_run;
   StatusLine status;
   bool language_locked = false;  // once a track or photos have been asked for

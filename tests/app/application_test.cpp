@@ -145,11 +145,15 @@ TEST(Application, FailedEchoTestEndsTheOnlineRun) {
 }
 
 TEST(Application, EchoTestWithoutAPortDoesNothing) {
-  RunningApp app({.settings = "EchoPort=\r\n"});
-  app.Start().Trigger("BitBtn30");
-  EXPECT_TRUE(app.Find<QAction>("BitBtn30").isEnabled());
-  EXPECT_TRUE(app.workspace().online);
-  EXPECT_THAT(app.prompts.messages, IsEmpty());
+  for (const char* port : {"", "eighty"}) {
+    SCOPED_TRACE(port);
+    RunningApp app({.settings = std::string("EchoPort=") + port + "\r\n"});
+    app.Start().Trigger("BitBtn30");
+    EXPECT_TRUE(app.Find<QAction>("BitBtn30").isEnabled());
+    EXPECT_FALSE(app.Find<QAction>("BitBtn31").isEnabled());
+    EXPECT_TRUE(app.workspace().online);
+    EXPECT_THAT(app.prompts.messages, IsEmpty());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,8 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
     }
   };
   expect_full_set(false);
+  EXPECT_EQ(app.Find("SpeedButton14").toolTip(), "1.Open Track File");
+  EXPECT_EQ(app.Find("SpeedButton15").toolTip(), "2.Open Photo Files");
   EXPECT_EQ(app.Find("SpeedButton17").toolTip(), "3.Upload");
 
   ChooseMode(app, 1);
@@ -75,7 +78,7 @@ TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
 
   EXPECT_FALSE(app.Find("Panel3").isVisible());
   app.Click("SpeedButton6");
-  app.Click("BitBtn2");
+  app.Click("BitBtn12");  // the language in force, chosen again, lays the window out again
   EXPECT_TRUE(app.Find("SpeedButton8").isVisible());
   ChooseMode(app, 0);
   EXPECT_TRUE(app.Find("SpeedButton18").isVisible());
@@ -99,6 +102,12 @@ TEST(MainWindow, HiddenCommandsReachTheTabsAndTheLanguages) {
   EXPECT_TRUE(app.Find("TimeCorrect").isVisible());
   app.Trigger("Button20");
   EXPECT_FALSE(tabs->isVisible());
+
+  auto& advance_settings = app.Find<QCheckBox>("CheckBox6");
+  EXPECT_EQ(advance_settings.text(), "Advance Settings: ");
+  advance_settings.click();
+  EXPECT_FALSE(app.workspace().options.advance_settings);
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("Check6=0"));
 
   app.Find("FLanguage").actions().front()->trigger();
   EXPECT_EQ(app.workspace().language.file().filename(), "zqchs.ini");

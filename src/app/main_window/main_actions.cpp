@@ -15,8 +15,9 @@ MainActions::MainActions(WindowContext& context) {
     return action;
   };
 
-  open_track = add("BitBtn1", kOpenTrackFile, "route", Qt::white);
-  open_photos = add("BitBtn5", kOpenPhotoFiles, "images", Qt::white);
+  // Numbered as the steps of an edition without the logger's, whatever the edition.
+  open_track = add("BitBtn1", Caption("1.") + kOpenTrackFile, "route", Qt::white);
+  open_photos = add("BitBtn5", Caption("2.") + kOpenPhotoFiles, "images", Qt::white);
   upload_photos_only =
       add("SpeedButton23", LangKey{"Google_Maps", "lang_90249", "GeoPhoto to upload"}, "image-up");
   preview = add("reopen1", LangKey{"Google_Maps", "lang_90138", "3.Preview"}, "eye", Qt::white);

@@ -1,6 +1,7 @@
 #include "app/main_window/photo_step.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -33,6 +34,25 @@ PhotoStep::PhotoStep(WindowContext& context) {
   rows->addLayout(buttons);
   rows->addWidget(new PhotoGridView(context), 1);
   rows->addWidget(hint);
+  AddAdvanceSettings(context);
+}
+
+// The hidden "Advance Settings" box: while it is ticked, showing a photo loads its preview. Its
+// state is stored as soon as it changes. The window keeps its width, which the box once set.
+void PhotoStep::AddAdvanceSettings(WindowContext& context) {
+  auto* box = Hidden(new QCheckBox, *this);
+  box->setObjectName("CheckBox6");
+  context.controls.Bind(Caption(LangKey{"Main_Form", "lang_00006", "Advance Settings"}) + ": ",
+                        [box](const QString& text) { box->setText(text); });
+
+  Workspace& workspace = context.workspace;
+  context.On(box, &QCheckBox::toggled, [&workspace, box] {
+    workspace.options.advance_settings = box->isChecked();
+    workspace.settings.WriteInteger("Generate", "Check6", box->isChecked());
+  });
+  context.refreshed.Add([&options = workspace.options, box](const WindowState&) {
+    box->setChecked(options.advance_settings);
+  });
 }
 
 }  // namespace velarion

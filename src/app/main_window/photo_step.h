@@ -10,6 +10,9 @@ class WindowContext;
 class PhotoStep final : public QGroupBox {
  public:
   explicit PhotoStep(WindowContext& context);
+
+ private:
+  void AddAdvanceSettings(WindowContext& context);
 };
 
 }  // namespace velarion

@@ -68,8 +68,9 @@ void WindowContext::Refresh() {
   if (refreshing_) return;
   const QScopedValueRollback guard(refreshing_, true);
   const Language& language = workspace.language;
-  if (shown_language_ != language.file()) {
-    shown_language_ = language.file();
+  // A language chosen again is read and laid out again, as its file may have changed.
+  if (shown_language_ != workspace.languages_applied) {
+    shown_language_ = workspace.languages_applied;
     controls.Retranslate();
     language_changed.Notify(language);
   }

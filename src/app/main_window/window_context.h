@@ -71,7 +71,7 @@ class WindowContext {
   int running_ = 0;
   bool refreshing_ = false;
   bool closed_ = false;
-  std::optional<std::filesystem::path> shown_language_;
+  std::optional<int> shown_language_;  // the count of languages applied when last shown
   std::deque<Command> waiting_;
 };
 

@@ -25,6 +25,7 @@ void ApplyStoredLanguage(Workspace& workspace) {
 
 void ApplyLanguage(Workspace& workspace, const fs::path& file) {
   workspace.language = Language(file);
+  ++workspace.languages_applied;
   workspace.options.one_photo_on_map = true;
 
   SettingsIni& settings = workspace.settings;
