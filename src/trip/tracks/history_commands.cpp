@@ -1,8 +1,10 @@
 #include "trip/tracks/history_commands.h"
 
+#include <cerrno>
 #include <optional>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -120,8 +122,13 @@ void DeleteHistoryRow(Workspace& workspace, size_t row) {
           language.LangText("Google_Maps", "lang_90185", "Delete file"))) {
     return;
   }
-  if (const std::optional<fs::path> file = StoredFile(workspace, row)) RemoveFile(*file);
-  for (const fs::path& page : ExistingPages(workspace, row)) RemoveFile(page);
+  // The row goes only with its files, so that none of them is left behind unlisted.
+  std::vector<fs::path> files = ExistingPages(workspace, row);
+  if (const std::optional<fs::path> file = StoredFile(workspace, row))
+    files.insert(files.begin(), *file);
+  for (const fs::path& file : files) {
+    if (!RemoveFile(file)) throw FileError("delete", file, errno);
+  }
   workspace.history.Remove(row);
   SaveHistoryFile(workspace);
 }

@@ -40,6 +40,14 @@ TEST_F(HistoryCommands, ARowOpensAndDeletesItsFileAndBothPages) {
   EXPECT_EQ(History(ReadFile(folder / "program/PhotoRecord.csv")).rows().size(), 1U);
 }
 
+TEST_F(HistoryCommands, ARowStaysWhileItsFileCannotBeDeleted) {
+  folder.Write("program/PVX/a.pvx/inside", "");  // a folder: unlink refuses it
+  Load("1|a.pvx|||||1|");
+  prompts.answers = {true};
+  EXPECT_THROW(DeleteHistoryRow(workspace, 0), FileError);
+  EXPECT_EQ(workspace.history.rows().size(), 1U);
+}
+
 TEST_F(HistoryCommands, ANameInTheFileLeadsNowhereElse) {
   const auto secret = folder.Write("program/secret", "mine");
   folder.Write("program/PVX/a.pvx", "");
