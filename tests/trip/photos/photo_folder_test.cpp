@@ -88,3 +88,90 @@ TEST_F(PhotoFolder, GoodPhotosAreTaggedAndEveryOtherIsNamedOrLeftAlone) {
 
 }  // namespace
 }  // namespace velarion
+
+namespace velarion {
+namespace {
+
+TEST_F(PhotoFolder, ACommentComesBackWholeAndTheRestOfThePageStaysItsOwn) {
+  const fs::path file = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
+  workspace.trip.photos = {{.file = file, .photo_name = "a.jpg"}};
+  const std::string comments[] = {
+      "plain",
+      "<b>bold</b> and </b></td></tr> and </b>",
+      "Drag_Lat</td>      <td>&nbsp;<b>1</b></td></tr>\nPic_Class</td>      <td>&nbsp;<b>7</b>",
+      "(Comment)</td>           <td>&nbsp;<b>inner",
+      "two\nlines",
+      "",
+  };
+  for (const std::string& comment : comments) {
+    SaveComment(workspace, 0, comment);
+    ::velarion::Photo read{.file = file};
+    ReadTagPage(read);
+    EXPECT_EQ(read.description, comment);
+    EXPECT_FALSE(read.pic_class || read.position || read.dragged) << comment;
+  }
+
+  // A hand-set position and an icon survive a comment; an empty position is not 0,0.
+  workspace.trip.photos[0].position = GeoPoint{-33.5, -70.25};
+  workspace.trip.photos[0].dragged = true;
+  workspace.trip.photos[0].pic_class = 3;
+  SaveComment(workspace, 0, "kept");
+  ::velarion::Photo read{.file = file};
+  ReadTagPage(read);
+  EXPECT_EQ(read.position, (GeoPoint{-33.5, -70.25}));
+  EXPECT_TRUE(read.dragged);
+  EXPECT_EQ(read.pic_class, 3);
+}
+
+TEST_F(PhotoFolder, APageFromElsewhereGivesOnlyValuesThatFit) {
+  const fs::path file = Photo("a.jpg", "");
+  const std::string head = "<tr><td>Comment(Comment)</td>           <td>&nbsp;<b>c</b></td></tr>\n";
+  const std::string rows = "1\n2\n3\n4\n5\n";
+  const auto page = [&](const char* pic_class, const char* latitude, const char* longitude) {
+    return head + rows + "<tr><td>Pic_Class</td>      <td>&nbsp;<b>" + pic_class +
+           "</b></td></tr>\n<tr><td>Drag_Lat</td>      <td>&nbsp;<b>" + latitude +
+           "</b></td></tr>\n<tr><td>Drag_Lon</td>      <td>&nbsp;<b>" + longitude +
+           "</b></td></tr>\n";
+  };
+  struct Case {
+    std::string page;
+    std::optional<int> pic_class;
+    std::optional<GeoPoint> position;
+  };
+  const Case cases[] = {
+      {page("2", "-33,5", "-70.25"), 2, GeoPoint{-33.5, -70.25}},
+      {page("-1", "91", "2"), 9, std::nullopt},
+      {page("x');alert(1);//", "1", "nan"), 9, std::nullopt},
+      {page("", "1);alert(2", "2"), std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    folder.Write("photos/tag/a.htm", c.page);
+    ::velarion::Photo read{.file = file, .pic_class = 9};
+    ReadTagPage(read);
+    EXPECT_EQ(read.description, "c");
+    EXPECT_EQ(read.pic_class, c.pic_class) << c.page;
+    EXPECT_EQ(read.position, c.position) << c.page;
+  }
+}
+
+TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
+  const fs::path a = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
+  const fs::path b = Photo("b.jpg", TakenAt("2024:05:01 16:06:00"));
+  workspace.trip.photos = {{.file = a, .photo_name = "a.jpg"}, {.file = b, .photo_name = "b.jpg"}};
+  const std::string b_bytes = ReadFile(b);
+  for (const char* name : {"b", "../a", "x/y", "x\\y", "tab\tname"}) {
+    EXPECT_FALSE(RenamePhoto(workspace, 0, name)) << name;
+    EXPECT_EQ(workspace.trip.photos[0].file, a);
+  }
+  EXPECT_EQ(prompts.messages, std::vector<std::string>(5, "Have the same name !!"));
+  EXPECT_EQ(ReadFile(b), b_bytes);
+  EXPECT_TRUE(RenamePhoto(workspace, 0, "a"));
+  EXPECT_FALSE(workspace.trip.photo_list_edited);
+
+  ASSERT_TRUE(RenamePhoto(workspace, 0, "harbour"));
+  EXPECT_EQ(workspace.trip.photos[0].file, folder.path() / "photos/harbour.jpg");
+  EXPECT_TRUE(FileExists(folder.path() / "photos/harbour.jpg") && !FileExists(a));
+}
+
+}  // namespace
+}  // namespace velarion
