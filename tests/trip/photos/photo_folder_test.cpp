@@ -6,6 +6,8 @@
 #include "pages/album/tag_page_reader.h"
 #include "support/file_faults.h"
 #include "support/jpeg_builder.h"
+#include "support/run_program.h"
+#include "support/source_tree.h"
 #include "support/test_workspace.h"
 #include "support/track_builder.h"
 #include "trip/photos/comments.h"
@@ -171,6 +173,27 @@ TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
   ASSERT_TRUE(RenamePhoto(workspace, 0, "harbour"));
   EXPECT_EQ(workspace.trip.photos[0].file, folder.path() / "photos/harbour.jpg");
   EXPECT_TRUE(FileExists(folder.path() / "photos/harbour.jpg") && !FileExists(a));
+}
+
+}  // namespace
+}  // namespace velarion
+
+namespace velarion {
+namespace {
+
+TEST(SamplePhotos, MatchTheSampleTrackWithNoClockCorrection) {
+  const TempFolder data;
+  fs::copy(SourceTree() / "samples/north-coast-photos", data / "photos");
+  const ProgramResult result = RunProgram(
+      "env", {"XDG_DATA_HOME=" + data.path().native(), Folders::OfUser().shipped / "velarion-bench",
+              "geotag", SourceTree() / "samples/north-coast.pvx", data / "photos"});
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  const ProgramResult positions = RunProgram(
+      "exiftool", {"-q", "-n", "-T", "-fileOrder", "FileName", "-GPSPosition", data / "photos"});
+  EXPECT_EQ(positions.output,
+            "25.1023333333333 121.548616666667\n25.1763777777778 121.547522222222\n"
+            "25.2220805555556 121.636005555556\n25.1313055555556 121.740652777778\n"
+            "25.1092916666667 121.844672222222\n25.0435027777778 121.75815\n");
 }
 
 }  // namespace
