@@ -31,7 +31,7 @@ void InlineJobRunner::Execute(const std::function<void(Progress&)>& job) {
   job(unseen);
 }
 
-void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+void ParallelFor(size_t count, const std::function<void(size_t)>& work, size_t threads) {
   KeepFreedMemoryForReuse();
   std::atomic<size_t> next = 0;
   std::atomic_flag failed;
@@ -45,7 +45,7 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
   };
 
   std::vector<std::jthread> workers;
-  const size_t threads = std::min<size_t>(count, std::thread::hardware_concurrency());
+  threads = std::min<size_t>({count, threads, std::thread::hardware_concurrency()});
   for (size_t i = 1; i < threads; ++i) workers.emplace_back(take_turns);
   take_turns();
   workers.clear();

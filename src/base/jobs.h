@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -57,7 +58,9 @@ class InlineJobRunner final : public JobRunner {
 };
 
 // Calls `work` with every index below `count`, on all cores. When one call throws, no further
-// one is started and the exception reaches the caller; a batch catches per item.
-void ParallelFor(size_t count, const std::function<void(size_t)>& work);
+// one is started and the exception reaches the caller; a batch catches per item. `threads` caps
+// the calls at one time, for work that holds much memory while it waits for the disk.
+void ParallelFor(size_t count, const std::function<void(size_t)>& work,
+                 size_t threads = std::numeric_limits<size_t>::max());
 
 }  // namespace velarion

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,7 +114,6 @@ QLayout* CommentPage::TextRows() {
   plain_comment_ = new QPlainTextEdit;
   plain_comment_->setObjectName("Memo2");
   plain_comment_->setTabChangesFocus(true);
-  plain_comment_->installEventFilter(this);
   controls.Describe(plain_comment_, kComment);
   QPushButton* save_comment = Wire(
       controls.Button("Save_comment", LangKey{"Google_Maps", "lang_90006", "Save Comment"}, "save"),
@@ -213,28 +211,6 @@ void CommentPage::Rename(size_t row) {
 std::string CommentPage::TypedComment() const {
   if (!plain_comment_->document()->isModified()) return shown_description_;
   return plain_comment_->toPlainText().toStdString();
-}
-
-// The focus also leaves when another command opens a dialog, and that command must end first.
-void CommentPage::LeaveComment() {
-  const std::optional<size_t> shown = context_.photos.shown_row();
-  if (!shown || TypedComment() == shown_description_) return;
-  Workspace& workspace = context_.workspace;
-  const auto save = [&workspace, file = workspace.trip.photos[*shown].file, text = TypedComment()] {
-    const std::optional<size_t> row = FindPhoto(workspace.trip.photos, file);
-    if (!row) return;
-    SaveComment(workspace, *row, text);
-    SetPhotoTexts(workspace, *row, {.description = text});
-  };
-  context_.busy() ? context_.RunWhenIdle(save) : context_.Run(save);
-}
-
-bool CommentPage::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-    LeaveComment();
-  }
-  return false;
 }
 
 // The preview takes half of the page, or what the buttons beside it leave.

@@ -39,9 +39,7 @@ class CommentPage final : public QWidget {
   void Delete(size_t row);
   void Rename(size_t row);
   std::string TypedComment() const;
-  void LeaveComment();
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
   WindowContext& context_;

@@ -6,6 +6,10 @@
 namespace velarion {
 namespace {
 
+// A photo is held twice while it is written, and its sync takes longer than its change: more
+// writers than this add memory, not speed.
+constexpr size_t kGeotagWriters = 6;
+
 void ShowUntagged(Workspace& workspace, std::span<const FileFailure> failures) {
   workspace.prompts.ShowFailures(
       workspace.language.LangText("Messages", "lang_20102",
@@ -31,8 +35,9 @@ std::optional<FileFailure> WriteGeotag(const Photo& photo, GeotagTargets targets
 
 std::vector<FileFailure> WriteGeotags(const PhotoGrid& photos, GeotagTargets targets,
                                       Progress& progress) {
-  return ForEachFile(photos.size(), progress,
-                     [&](size_t i) { return WriteGeotag(photos[i], targets); });
+  return ForEachFile(
+      photos.size(), progress, [&](size_t i) { return WriteGeotag(photos[i], targets); },
+      kGeotagWriters);
 }
 
 bool AskToSaveGeotags(Workspace& workspace) {

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "exif/photo_properties.h"
+#include "pages/album/tag_page.h"
+#include "pages/album/tag_page_reader.h"
+#include "support/file_faults.h"
+#include "support/jpeg_builder.h"
+#include "support/run_program.h"
+#include "support/source_tree.h"
+#include "support/test_workspace.h"
+#include "support/track_builder.h"
+#include "trip/photos/comments.h"
+#include "trip/photos/open_photos.h"
+#include "trip/photos/photo_files.h"
+#include "trip/tracks/open_track_file.h"
+
+namespace velarion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A track of 08:00 to 08:16:30 UTC, and a camera eight hours ahead that says so in its folder.
+class PhotoFolder : public testing::Test, protected TestWorkspace {
+ protected:
+  PhotoFolder() {
+    const fs::path track =
+        folder.Write("logger/trip.pvx",
+                     TrackBuilder().Start({2024, 5, 1, 8, 0, 0}, {-33.0, -70.5}).Walk(99).bytes());
+    EXPECT_TRUE(OpenTrackFile(workspace, {track}));
+    folder.Write("photos/Photo_Time_Interval.ini",
+                 "[Time]\r\nYear=0\r\nMonth=0\r\nDay=0\r\nHour=8\r\nMinute=0\r\nSecond=0\r\n");
+    prompts.messages.clear();
+    prompts.questions.clear();
+  }
+
+  fs::path Photo(const std::string& name, const std::string& bytes) {
+    files.push_back(folder.Write("photos/" + name, bytes));
+    return files.back();
+  }
+  static std::string TakenAt(const char* time) { return MakeJpeg({.capture_time = time}); }
+
+  std::vector<fs::path> files;
+};
+
+TEST_F(PhotoFolder, GoodPhotosAreTaggedAndEveryOtherIsNamedOrLeftAlone) {
+  const fs::path good = Photo("good.jpg", TakenAt("2024:05:01 16:05:00"));
+  const fs::path later = Photo("later.jpg", TakenAt("2024:05:01 16:10:03"));
+  const fs::path locked = Photo("locked.jpg", TakenAt("2024:05:01 16:12:00"));
+  const fs::path empty = Photo("empty.jpg", "");
+  const std::string cut = TakenAt("2024:05:01 16:06:00").substr(0, 40);
+  const fs::path damaged = Photo("damaged.jpg", cut);
+  const fs::path undated = Photo("undated.jpg", MakeJpeg());
+  const fs::path old = Photo("old.jpg", TakenAt("1999:12:31 23:59:59"));
+  const fs::path impossible = Photo("impossible.jpg", TakenAt("2024:02:30 16:05:00"));
+  std::map<fs::path, std::string> before;
+  for (const fs::path& file : files) before[file] = ReadFile(file);
+
+  prompts.chosen_files = {files};
+  prompts.answers = {true, true, true};
+  {
+    const FileFaults read_only(locked, FileFaults::ReadOnly());
+    OpenPhotoFiles(workspace);
+  }
+
+  std::vector<std::string> names;
+  for (const auto& photo : workspace.trip.photos) names.push_back(photo.file.filename());
+  EXPECT_THAT(names,
+              ElementsAre("good.jpg", "later.jpg", "locked.jpg", "damaged.jpg", "undated.jpg"))
+      << "the undated ones have the moment of loading, which is later here";
+  for (const auto& [file, latitude] : {std::pair{good, -32.97}, {later, -32.94}}) {
+    const std::optional<GeoPoint> written = ReadPhotoExif(file).position();
+    ASSERT_TRUE(written) << file;
+    EXPECT_NEAR(written->latitude, latitude, 1e-5);  // hundredths of a second of arc
+    EXPECT_NEAR(written->longitude, -70.5, 1e-5);
+  }
+  for (const fs::path& file : {locked, empty, damaged, undated, old, impossible}) {
+    EXPECT_EQ(ReadFile(file), before[file]) << file;
+  }
+  const std::string all = testing::PrintToString(prompts.messages);
+  EXPECT_THAT(all,
+              AllOf(HasSubstr("old.jpg"), HasSubstr("impossible.jpg"), HasSubstr("locked.jpg")));
+  EXPECT_THAT(all,
+              AllOf(Not(HasSubstr("Save Geotagging Location tags")), Not(HasSubstr("good.jpg"))));
+}
+
+}  // namespace
+}  // namespace velarion
+
+namespace velarion {
+namespace {
+
+TEST_F(PhotoFolder, ACommentComesBackWholeAndTheRestOfThePageStaysItsOwn) {
+  const fs::path file = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
+  workspace.trip.photos = {{.file = file, .photo_name = "a.jpg"}};
+  const std::string comments[] = {
+      "plain",
+      "<b>bold</b> and </b></td></tr> and </b>",
+      "Drag_Lat</td>      <td>&nbsp;<b>1</b></td></tr>\nPic_Class</td>      <td>&nbsp;<b>7</b>",
+      "(Comment)</td>           <td>&nbsp;<b>inner",
+      "two\nlines",
+      "",
+  };
+  for (const std::string& comment : comments) {
+    SaveComment(workspace, 0, comment);
+    ::velarion::Photo read{.file = file};
+    ReadTagPage(read);
+    EXPECT_EQ(read.description, comment);
+    EXPECT_FALSE(read.pic_class || read.position || read.dragged) << comment;
+  }
+
+  // A hand-set position and an icon survive a comment; an empty position is not 0,0.
+  workspace.trip.photos[0].position = GeoPoint{-33.5, -70.25};
+  workspace.trip.photos[0].dragged = true;
+  workspace.trip.photos[0].pic_class = 3;
+  SaveComment(workspace, 0, "kept");
+  ::velarion::Photo read{.file = file};
+  ReadTagPage(read);
+  EXPECT_EQ(read.position, (GeoPoint{-33.5, -70.25}));
+  EXPECT_TRUE(read.dragged);
+  EXPECT_EQ(read.pic_class, 3);
+}
+
+TEST_F(PhotoFolder, APageFromElsewhereGivesOnlyValuesThatFit) {
+  const fs::path file = Photo("a.jpg", "");
+  const std::string head = "<tr><td>Comment(Comment)</td>           <td>&nbsp;<b>c</b></td></tr>\n";
+  const std::string rows = "1\n2\n3\n4\n5\n";
+  const auto page = [&](const char* pic_class, const char* latitude, const char* longitude) {
+    return head + rows + "<tr><td>Pic_Class</td>      <td>&nbsp;<b>" + pic_class +
+           "</b></td></tr>\n<tr><td>Drag_Lat</td>      <td>&nbsp;<b>" + latitude +
+           "</b></td></tr>\n<tr><td>Drag_Lon</td>      <td>&nbsp;<b>" + longitude +
+           "</b></td></tr>\n";
+  };
+  struct Case {
+    std::string page;
+    std::optional<int> pic_class;
+    std::optional<GeoPoint> position;
+  };
+  const Case cases[] = {
+      {page("2", "-33,5", "-70.25"), 2, GeoPoint{-33.5, -70.25}},
+      {page("-1", "91", "2"), 9, std::nullopt},
+      {page("x');alert(1);//", "1", "nan"), 9, std::nullopt},
+      {page("", "1);alert(2", "2"), std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    folder.Write("photos/tag/a.htm", c.page);
+    ::velarion::Photo read{.file = file, .pic_class = 9};
+    ReadTagPage(read);
+    EXPECT_EQ(read.description, "c");
+    EXPECT_EQ(read.pic_class, c.pic_class) << c.page;
+    EXPECT_EQ(read.position, c.position) << c.page;
+  }
+}
+
+TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
+  const fs::path a = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
+  const fs::path b = Photo("b.jpg", TakenAt("2024:05:01 16:06:00"));
+  workspace.trip.photos = {{.file = a, .photo_name = "a.jpg"}, {.file = b, .photo_name = "b.jpg"}};
+  const std::string b_bytes = ReadFile(b);
+  for (const char* name : {"b", "../a", "x/y", "x\\y", "tab\tname"}) {
+    EXPECT_FALSE(RenamePhoto(workspace, 0, name)) << name;
+    EXPECT_EQ(workspace.trip.photos[0].file, a);
+  }
+  EXPECT_EQ(prompts.messages, std::vector<std::string>(5, "Have the same name !!"));
+  EXPECT_EQ(ReadFile(b), b_bytes);
+  EXPECT_TRUE(RenamePhoto(workspace, 0, "a"));
+  EXPECT_FALSE(workspace.trip.photo_list_edited);
+
+  ASSERT_TRUE(RenamePhoto(workspace, 0, "harbour"));
+  EXPECT_EQ(workspace.trip.photos[0].file, folder.path() / "photos/harbour.jpg");
+  EXPECT_TRUE(FileExists(folder.path() / "photos/harbour.jpg") && !FileExists(a));
+}
+
+}  // namespace
+}  // namespace velarion
+
+namespace velarion {
+namespace {
+
+TEST(SamplePhotos, MatchTheSampleTrackWithNoClockCorrection) {
+  const TempFolder data;
+  fs::copy(SourceTree() / "samples/north-coast-photos", data / "photos");
+  const ProgramResult result = RunProgram(
+      "env", {"XDG_DATA_HOME=" + data.path().native(), Folders::OfUser().shipped / "velarion-bench",
+              "geotag", SourceTree() / "samples/north-coast.pvx", data / "photos"});
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  const ProgramResult positions = RunProgram(
+      "exiftool", {"-q", "-n", "-T", "-fileOrder", "FileName", "-GPSPosition", data / "photos"});
+  EXPECT_EQ(positions.output,
+            "25.1023333333333 121.548616666667\n25.1763777777778 121.547522222222\n"
+            "25.2220805555556 121.636005555556\n25.1313055555556 121.740652777778\n"
+            "25.1092916666667 121.844672222222\n25.0435027777778 121.75815\n");
+}
+
+}  // namespace
+}  // namespace velarion
