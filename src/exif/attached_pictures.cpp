@@ -1,5 +1,8 @@
 #include "exif/attached_pictures.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "exif/tags.h"
 
 namespace velarion {
@@ -47,6 +50,26 @@ bool PreviewStartsAt(std::string_view jpeg, size_t offset) {
   return Slice(jpeg, offset + 1, 2) == "\xD8\xFF" || Slice(jpeg, offset + 33, 2) == "\xD8\xFF";
 }
 
+// The bytes of the header and the directories that a writer knows, and of their values but the
+// maker note's. In a sound file none of them lies within the note.
+std::vector<std::pair<size_t, size_t>> OtherTags(const TiffView& tiff, const TiffDirectory& primary,
+                                                 const TiffDirectory& exif) {
+  std::vector<std::optional<TiffDirectory>> directories = {
+      primary, exif, tiff.SubDirectory(primary, tag::kGpsInfo),
+      tiff.SubDirectory(exif, tag::kInteroperabilityOffset), tiff.DirectoryAt(primary.next)};
+  std::vector<std::pair<size_t, size_t>> extents = {{0, TiffView::kHeaderSize}};
+  for (const std::optional<TiffDirectory>& directory : directories) {
+    if (!directory) continue;
+    extents.emplace_back(directory->offset, directory->size());
+    for (const TiffEntry& entry : directory->entries) {
+      if (!entry.is_inline() && entry.tag != tag::kMakerNote) {
+        extents.emplace_back(entry.value_offset(), entry.value_size());
+      }
+    }
+  }
+  return extents;
+}
+
 bool MayBePointer(const TiffEntry& entry) {
   return (entry.type == TiffType::kLong && entry.count == 1) ||
          (entry.type == TiffType::kUndefined && !entry.is_inline());
@@ -65,6 +88,12 @@ void AddMakerNotePointers(std::string_view jpeg, const JpegHead& head,
 
   const size_t header = OffsetIn(jpeg, tiff->block());
   const size_t first = OffsetIn(tiff->block(), *note);
+  const auto others = OtherTags(*tiff, *primary, *exif);
+  const auto is_shared = [&](size_t cell) {
+    return std::ranges::any_of(others, [&](const std::pair<size_t, size_t>& extent) {
+      return extent.first < cell + 4 && cell < extent.first + extent.second;
+    });
+  };
   for (const TiffView& view : {*tiff, tiff->Swapped()}) {
     for (size_t offset = first; offset + TiffEntry::kSize <= first + note->size(); ++offset) {
       const TiffEntry entry = *view.EntryAt(offset);
@@ -72,7 +101,8 @@ void AddMakerNotePointers(std::string_view jpeg, const JpegHead& head,
       for (const size_t base : {header, header + first}) {
         const size_t target = base + entry.field;
         if (target < header + view.block().size() || !PreviewStartsAt(jpeg, target)) continue;
-        pointers.push_back({header + entry.field_offset, view.order(), base, target});
+        pointers.push_back({header + entry.field_offset, view.order(), base, target,
+                            is_shared(entry.field_offset)});
         break;
       }
     }

@@ -18,6 +18,7 @@ struct StoredDistance {
   ByteOrder order = ByteOrder::kLittleEndian;
   size_t base = 0;
   size_t target = 0;
+  bool shared = false;  // the cell also belongs to another tag, which may not change
 };
 
 // Those in the index of a multi-picture file, and the preview pointers of the maker note.

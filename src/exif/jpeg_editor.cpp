@@ -85,6 +85,7 @@ std::string JpegEditor::Finish() && {
   for (const StoredDistance& distance : distances_) {
     const size_t moved = Moved(distance.target) - Moved(distance.base);
     if (moved == distance.target - distance.base) continue;
+    if (distance.shared) throw PhotoError("Damaged EXIF block");
     result.replace(Moved(distance.cell), 4, EncodeUnsigned(moved, 4, distance.order));
   }
   return result;

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "camera_photo.h"
 #include "exif/jpeg_head.h"
+#include "exif/photo_error.h"
 #include "exif/photo_properties.h"
 #include "support/temp_folder.h"
 
@@ -110,18 +111,24 @@ TEST(GeotagWriter, LeavesNoOldPositionInASecondBlock) {
 
 TEST(GeotagWriter, AttachedPicturesStayReachable) {
   const std::string preview = MakeJpeg({.size = {16, 16}});
-  const auto with_preview_at = [&](size_t offset) {
+  // A description that shares the note's bytes would change with the pointer.
+  const auto with_preview_at = [&](size_t offset, bool shared = false) {
     return JpegWithEntries([&](TiffBuilder& tiff) {
       const uint32_t note = tiff.Add("OLYMP\0\1\0"s);
       tiff.AddDirectory({tiff.Long(0x88, offset), tiff.Long(0x89, preview.size())});
-      const uint32_t exif =
-          tiff.AddDirectory({{37500, 7, tiff.next_offset() - note, tiff.U32(note)}});
-      return std::vector{tiff.Text(271, "OLYMPUS"), tiff.Long(34665, exif)};
+      const uint32_t size = tiff.next_offset() - note;
+      const uint32_t exif = tiff.AddDirectory({{37500, 7, size, tiff.U32(note)}});
+      std::vector entries = {tiff.Text(271, "OLYMPUS"), tiff.Long(34665, exif)};
+      if (shared) entries.insert(entries.begin(), {270, 7, size, tiff.U32(note)});
+      return entries;
     });
   };
   constexpr size_t kTiffOffset = 12;
+  const auto with_preview = [&](bool shared = false) {
+    return with_preview_at(with_preview_at(0, shared).size() - kTiffOffset, shared) + preview;
+  };
   const std::pair<std::string, std::string> cases[] = {
-      {"PreviewImage", with_preview_at(with_preview_at(0).size() - kTiffOffset) + preview},
+      {"PreviewImage", with_preview()},
       {"MPImage2", WithSecondPicture(MakeCameraPhoto(), preview)}};
 
   const TempFolder folder;
@@ -129,6 +136,10 @@ TEST(GeotagWriter, AttachedPicturesStayReachable) {
     ASSERT_EQ(JudgeBinary(folder.Write("a.jpg", jpeg), tag), preview) << tag;
     EXPECT_EQ(JudgeBinary(folder.Write("a.jpg", Tagged(jpeg)), tag), preview) << tag;
   }
+
+  const std::string shared = with_preview(true);
+  ASSERT_EQ(JudgeBinary(folder.Write("a.jpg", shared), "PreviewImage"), preview);
+  EXPECT_THROW(Tagged(shared), PhotoError);
 }
 
 TEST(GeotagWriter, RefusesWhatItCannotTagSafely) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 
 #include "exif/attached_pictures.h"
 #include "exif/geotag_writer.h"
@@ -33,18 +35,46 @@ bool SharesAnOffset(std::string_view jpeg, const TiffView& tiff, const TiffEntry
          std::ranges::any_of(FindPointersToAttachedPictures(jpeg, ParseJpegHead(jpeg)), overlaps);
 }
 
-void CheckOtherPrimaryTags(std::string_view jpeg, const TiffView& after) {
-  constexpr uint16_t kWritten[] = {tag::kDateTime, tag::kDraggedMark, tag::kExifOffset,
-                                   tag::kGpsInfo};
+// The directories that the writer knows, each with the tags that it writes there.
+struct Known {
+  std::optional<TiffDirectory> primary, exif, gps, interoperability, thumbnail;
+
+  explicit Known(const TiffView& tiff) : primary(tiff.PrimaryDirectory()) {
+    if (!primary) return;
+    exif = tiff.SubDirectory(*primary, tag::kExifOffset);
+    gps = tiff.SubDirectory(*primary, tag::kGpsInfo);
+    if (exif) interoperability = tiff.SubDirectory(*exif, tag::kInteroperabilityOffset);
+    thumbnail = tiff.DirectoryAt(primary->next);
+  }
+};
+
+void CheckOtherTags(std::string_view jpeg, const TiffView& before,
+                    const std::optional<TiffDirectory>& old_tags, const TiffView& after,
+                    const std::optional<TiffDirectory>& new_tags,
+                    std::initializer_list<uint16_t> written) {
+  if (!old_tags) return;
+  Check(new_tags.has_value());
+  for (const TiffEntry& entry : old_tags->entries) {
+    if (std::ranges::count(written, entry.tag) > 0 || old_tags->Find(entry.tag) != &entry) continue;
+    Check(before.Bytes(*old_tags, entry.tag) == after.Bytes(*new_tags, entry.tag) ||
+          SharesAnOffset(jpeg, before, entry));
+  }
+}
+
+void CheckOtherTags(std::string_view jpeg, const TiffView& after) {
   const std::optional<TiffView> before = ParseJpegHead(jpeg).Exif();
   if (!before) return;
-  const TiffDirectory old_tags = *before->PrimaryDirectory();
-  const TiffDirectory new_tags = *after.PrimaryDirectory();
-  for (const TiffEntry& entry : old_tags.entries) {
-    if (std::ranges::count(kWritten, entry.tag) > 0 || old_tags.Find(entry.tag) != &entry) continue;
-    Check(before->Bytes(old_tags, entry.tag) == after.Bytes(new_tags, entry.tag) ||
-          SharesAnOffset(jpeg, *before, entry));
-  }
+  const Known old_tags(*before);
+  const Known new_tags(after);
+  CheckOtherTags(jpeg, *before, old_tags.primary, after, new_tags.primary,
+                 {tag::kDateTime, tag::kDraggedMark, tag::kExifOffset, tag::kGpsInfo});
+  CheckOtherTags(jpeg, *before, old_tags.exif, after, new_tags.exif,
+                 {tag::kDateTimeOriginal, tag::kDateTimeDigitized});
+  CheckOtherTags(jpeg, *before, old_tags.gps, after, new_tags.gps,
+                 {kLatitudeTags.reference, kLatitudeTags.value, kLongitudeTags.reference,
+                  kLongitudeTags.value});
+  CheckOtherTags(jpeg, *before, old_tags.interoperability, after, new_tags.interoperability, {});
+  CheckOtherTags(jpeg, *before, old_tags.thumbnail, after, new_tags.thumbnail, {});
 }
 
 void TagAndRead(std::string_view jpeg) {
@@ -60,7 +90,7 @@ void TagAndRead(std::string_view jpeg) {
   Check(photo.position() == geotag.position && photo.capture_time == geotag.camera_time);
   Check(photo.dragged && photo.size == ParsePhotoExif(jpeg).size);
   Check(FromFirstScan(tagged) == FromFirstScan(jpeg));
-  CheckOtherPrimaryTags(jpeg, *ParseJpegHead(tagged).Exif());
+  CheckOtherTags(jpeg, *ParseJpegHead(tagged).Exif());
   Check(WithGeotag(tagged, geotag, DraggedMark::kSetByHand) == tagged);
 }
 
