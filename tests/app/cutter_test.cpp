@@ -114,7 +114,10 @@ TEST_F(Cutter, KeepsAStretch) {
     user.MarkStretch(2, 6);
     user.Press("Run");
   });
-  EXPECT_EQ(ReadFile(file).substr(32), FileWith({2, 3, 4, 5, 6}).substr(32));
+  // The decoder would drop the first record kept, so a segment opener goes before it.
+  const std::string saved = ReadFile(file);
+  EXPECT_EQ(saved.substr(0, 16), bytes.substr(0, 16));
+  EXPECT_EQ(saved.substr(32), FileWith({2, 3, 4, 5, 6}).substr(32));
   EXPECT_EQ(app.workspace().trip.track->points.front().position, Point(2));
 }
 
@@ -124,6 +127,10 @@ TEST_F(Cutter, StraightensAStretch) {
     user.MarkStretch(2, 6);
     user.Press("Run");
   });
+  // Only the records between the ends have moved.
+  const std::string saved = ReadFile(file);
+  ASSERT_EQ(saved.size(), bytes.size());
+  EXPECT_EQ(saved, std::string(bytes).replace(32 + 16 * 3, 16 * 3, saved, 32 + 16 * 3, 16 * 3));
   std::vector<double> latitudes;
   for (const TrackPoint& point : app.workspace().trip.track->points) {
     latitudes.push_back(point.position.latitude);
