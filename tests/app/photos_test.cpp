@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -183,6 +184,10 @@ TEST_P(PhotoRoad, TheClockIsSetMatchedSavedAndAllOfItLastsIntoTheNextRun) {
   app().prompts.answers = {true};  // save the positions
   app().Click("BitBtn25");
   EXPECT_THAT(app().prompts.messages, ElementsAre("Save Geotagging Location tags"));
+  const DateTime track_start = app().workspace().trip.track.value().points.front().utc;
+  EXPECT_EQ(
+      app().Find<QLabel>("Label_start").text().toStdString(),
+      app().workspace().formats.DateAndTime(track_start + std::chrono::hours(where_.camera_hours)));
   EXPECT_THAT(Positions(folder()),
               ElementsAre(IsNear(expected_[0]), IsNear(expected_[1]), IsNear(expected_[2])));
 
