@@ -74,7 +74,7 @@ class PhotosInWindow : public testing::Test {
  protected:
   void Prepare(const Surroundings& where) {
     where_ = where;
-    zone_before_ = std::getenv("TZ") ? std::getenv("TZ") : "";
+    if (const char* zone = std::getenv("TZ")) zone_before_ = zone;
     ::setenv("TZ", where.zone, 1);
     ::tzset();
     if (*where.locale != '\0') {
@@ -120,7 +120,11 @@ class PhotosInWindow : public testing::Test {
   void TearDown() override {
     app_.reset();
     std::setlocale(LC_ALL, "C");
-    ::setenv("TZ", zone_before_.c_str(), 1);
+    if (zone_before_) {
+      ::setenv("TZ", zone_before_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
     ::tzset();
   }
 
@@ -159,7 +163,7 @@ class PhotosInWindow : public testing::Test {
   std::vector<GeoPoint> expected_;
 
  private:
-  std::string zone_before_;
+  std::optional<std::string> zone_before_;
 };
 
 class PhotoRoad : public PhotosInWindow, public testing::WithParamInterface<Surroundings> {};
