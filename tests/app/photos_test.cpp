@@ -1,20 +1,30 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <clocale>
+#include <cstdlib>
 
 #include "app/support/running_app.h"
 #include "base/files.h"
+#include "base/numbers.h"
+#include "pages/album/tag_page.h"
 #include "support/jpeg_builder.h"
 #include "support/run_program.h"
 #include "support/source_tree.h"
+#include "support/track_builder.h"
 
 namespace velarion {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -27,82 +37,245 @@ void ChooseSecondDay(QWidget& chooser) {
 }
 
 // As ExifTool reads them, in name order.
-std::vector<std::string> Positions(const fs::path& folder) {
-  const std::string output =
-      RunProgram("exiftool", {"-q", "-n", "-T", "-fileOrder", "FileName", "-GPSPosition", folder})
-          .output;
-  std::vector<std::string> lines;
+std::vector<GeoPoint> Positions(const fs::path& folder) {
+  const std::string output = RunProgram("exiftool", {"-q", "-n", "-T", "-fileOrder", "FileName",
+                                                     "-GPSLatitude", "-GPSLongitude", folder})
+                                 .output;
+  std::vector<GeoPoint> positions;
   for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos;
-       start = end + 1)
-    lines.push_back(output.substr(start, end - start));
-  return lines;
+       start = end + 1) {
+    const std::string line = output.substr(start, end - start);
+    const size_t tab = line.find('\t');
+    positions.push_back({ParseNumber(line.substr(0, tab)).value_or(0),
+                         ParseNumber(line.substr(tab + 1)).value_or(0)});
+  }
+  return positions;
 }
 
-// Three photos of the sample's second day, by a camera that runs eight hours ahead of UTC.
-struct PhotosInWindow : testing::Test {
-  void SetUp() override {
-    for (const char* time : {"2024:05:05 08:56:30", "2024:05:05 09:49:30", "2024:05:05 10:51:20"}) {
-      photos.push_back(app.folder.Write("photos/IMG_" + std::to_string(photos.size() + 1) + ".JPG",
-                                        MakeJpeg({.capture_time = time})));
+MATCHER_P(IsNear, expected, "") {
+  return std::abs(arg.latitude - expected.latitude) < 1e-5 &&
+         std::abs(arg.longitude - expected.longitude) < 1e-5;
+}
+
+// Where the computer is, how it writes, and where the trip went.
+struct Surroundings {
+  const char* name;
+  const char* zone;               // TZ
+  ZoneOffset clock_zone;          // of that zone, on the test clock's day and on the trip's
+  const char* locale;             // of the C library and of the regional formats; empty: C
+  int camera_hours;               // how far the camera runs ahead of UTC
+  std::optional<GeoPoint> start;  // of a track of one summer morning; none: the sample's second day
+};
+
+const Surroundings kAtHome = {"Utc", "UTC", {}, "", 8, {}};
+
+// Three photos of a track, taken by a camera whose clock runs some hours ahead of UTC.
+class PhotosInWindow : public testing::Test {
+ protected:
+  void Prepare(const Surroundings& where) {
+    where_ = where;
+    if (const char* zone = std::getenv("TZ")) zone_before_ = zone;
+    ::setenv("TZ", where.zone, 1);
+    ::tzset();
+    if (*where.locale != '\0') {
+      const std::string name = std::string(where.locale) + ".UTF-8";
+      ASSERT_NE(std::setlocale(LC_ALL, name.c_str()), nullptr) << name << " is not installed";
+    }
+    app_ = std::make_unique<RunningApp>(AppSetup{
+        .formats = *where.locale ? RegionalFormats::OfLocale(where.locale) : RegionalFormats(),
+        .settings = "[Generate]\nCheck6=1\n"});  // the icon chooser wants the advanced settings
+    app_->clock.zone = where.clock_zone;
+
+    std::vector<DateTime> taken;
+    if (where.start) {
+      const TrackBuilder builder = TrackBuilder()
+                                       .Start({2024, 7, 14, 6, 0, 0}, *where.start)
+                                       .Walk(360, 10, {0.0005, 0.0007});
+      track_ = app_->folder.Write("logger/trip.pvx", builder.bytes());
+      const TrackGrid points = TrackGridOf(builder);
+      for (const size_t row : {60, 180, 300}) {
+        taken.push_back(points.at(row).utc);
+        expected_.push_back(points.at(row).position);
+      }
+    } else {
+      track_ = kSample;
+      taken = {*MakeDateTime({2024, 5, 5, 0, 56, 30}), *MakeDateTime({2024, 5, 5, 1, 49, 30}),
+               *MakeDateTime({2024, 5, 5, 2, 51, 20})};
+      expected_ = {{25.1313055555556, 121.740652777778},
+                   {25.1092916666667, 121.844672222222},
+                   {25.0435027777778, 121.75815}};
+    }
+    for (const DateTime utc : taken) {
+      utc_.push_back(utc);
+      const CivilTime camera = ToCivil(utc + std::chrono::hours(where.camera_hours));
+      const std::string time =
+          fmt::format("{:04}:{:02}:{:02} {:02}:{:02}:{:02}", camera.year, camera.month, camera.day,
+                      camera.hour, camera.minute, camera.second);
+      photos_.push_back(
+          app_->folder.Write("photos/IMG_" + std::to_string(photos_.size() + 1) + ".JPG",
+                             MakeJpeg({.capture_time = time})));
     }
   }
 
-  void OpenTrackAndPhotos() {
-    app.prompts.chosen_files = {{kSample}};
-    app.WhenShown("TForm16", ChooseSecondDay);
-    app.Click("SpeedButton14");
-    app.prompts.chosen_files = {photos};
-    app.Trigger("BitBtn5");
+  void TearDown() override {
+    app_.reset();
+    std::setlocale(LC_ALL, "C");
+    if (zone_before_) {
+      ::setenv("TZ", zone_before_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
   }
 
-  RunningApp app;
-  std::vector<fs::path> photos;
+  void OpenTrackAndPhotos() {
+    app().prompts.chosen_files = {{track_}};
+    if (!where_.start) app().WhenShown("TForm16", ChooseSecondDay);
+    app().Click("SpeedButton14");
+    app().prompts.chosen_files = {photos_};
+    app().Trigger("BitBtn5");
+  }
+
+  // Steps the Hour field of the Time page until the offset is the camera's.
+  void SetTheCameraClock() {
+    for (int i = 0; i < std::abs(where_.camera_hours); ++i) {
+      app().Click(where_.camera_hours > 0 ? "suiArrowButton7" : "suiArrowButton8");
+    }
+  }
+
+  void ShowPhoto(int row) {
+    auto& grid = app().Find<QTableView>("StringGrid2");
+    ASSERT_TRUE(grid.isVisible());
+    const QPoint cell = grid.visualRect(grid.model()->index(row, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(app().Find("Comment").isVisible());
+  }
+
+  RunningApp& app() { return *app_; }
+  fs::path folder() const { return photos_[0].parent_path(); }
+
+  Surroundings where_;
+  std::unique_ptr<RunningApp> app_;
+  fs::path track_;
+  std::vector<fs::path> photos_;
+  std::vector<DateTime> utc_;  // when each photo was taken
+  std::vector<GeoPoint> expected_;
+
+ private:
+  std::optional<std::string> zone_before_;
 };
 
-TEST_F(PhotosInWindow, TheClockIsSetMatchedSavedAndAllOfItLastsIntoTheNextRun) {
-  app.Start();
-  app.prompts.answers = {false};  // no photos at once
+class PhotoRoad : public PhotosInWindow, public testing::WithParamInterface<Surroundings> {};
+
+TEST_P(PhotoRoad, TheClockIsSetMatchedSavedAndAllOfItLastsIntoTheNextRun) {
+  ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
+  app().Start();
+  app().prompts.answers = {false};  // no photos at once
   OpenTrackAndPhotos();
-  EXPECT_THAT(app.prompts.messages,
+  EXPECT_THAT(app().prompts.messages,
               ElementsAre("All Photos combine nothing, Please Check Camera Time !"));
-  EXPECT_TRUE(WaitFor([&] { return app.Find("TimeCorrect").isVisible(); }));
-  Screenshot(app.window(), "time_page");
+  EXPECT_TRUE(WaitFor([&] { return app().Find("TimeCorrect").isVisible(); }));
+  Screenshot(app().window(), std::string("time_page_") + where_.name);
 
-  for (int i = 0; i < 8; ++i) app.Click("suiArrowButton7");
-  EXPECT_EQ(app.workspace().camera_offset.hour, 8);
-  EXPECT_THAT(ReadFile(photos[0].parent_path() / "Photo_Time_Interval.ini"), HasSubstr("Hour=8"));
-  app.prompts.messages.clear();
-  app.prompts.answers = {true};  // save the positions
-  app.Click("BitBtn25");
-  EXPECT_THAT(app.prompts.messages, ElementsAre("Save Geotagging Location tags"));
-  EXPECT_EQ(Positions(photos[0].parent_path()),
-            (std::vector<std::string>{"25.1313055555556 121.740652777778",
-                                      "25.1092916666667 121.844672222222",
-                                      "25.0435027777778 121.75815"}));
+  SetTheCameraClock();
+  EXPECT_EQ(app().workspace().camera_offset.hour, where_.camera_hours);
+  EXPECT_THAT(ReadFile(folder() / "Photo_Time_Interval.ini"),
+              HasSubstr("Hour=" + std::to_string(where_.camera_hours) + "\r\n"));
+  // The test clock stands at 12:00 UTC, whatever the computer's zone.
+  EXPECT_EQ(app().Find<QLineEdit>("Hour").text().toInt(), (12 + where_.camera_hours + 24) % 24);
+  app().prompts.messages.clear();
+  app().prompts.answers = {true};  // save the positions
+  app().Click("BitBtn25");
+  EXPECT_THAT(app().prompts.messages, ElementsAre("Save Geotagging Location tags"));
+  const DateTime track_start = app().workspace().trip.track.value().points.front().utc;
+  EXPECT_EQ(
+      app().Find<QLabel>("Label_start").text().toStdString(),
+      app().workspace().formats.DateAndTime(track_start + std::chrono::hours(where_.camera_hours)));
+  EXPECT_THAT(Positions(folder()),
+              ElementsAre(IsNear(expected_[0]), IsNear(expected_[1]), IsNear(expected_[2])));
 
-  auto& grid = app.Find<QTableView>("StringGrid2");
-  ASSERT_TRUE(grid.isVisible());
-  const QPoint second = grid.visualRect(grid.model()->index(1, 1)).center();
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, second);
-  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, second);
-  app.window().ShowPage(MainPage::kComment);
-  auto& memo = app.Find<QPlainTextEdit>("Memo2");
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
+  auto& memo = app().Find<QPlainTextEdit>("Memo2");
   memo.setFocus();
   QTest::keyClicks(&memo, "Harbour <b>at noon</b>");
-  app.Click("Save_comment");
-  Screenshot(app.window(), "comment_page");
-  app.Close();
+  app().Click("Save_comment");
+  app().Trigger("suiButton12");
+  app().Click("N3");
+  app().Click("suiButton10");
+  Screenshot(app().window(), std::string("comment_page_") + where_.name);
+  const std::string tag_page = ReadFile(TagPagePath(photos_[1]));
+  EXPECT_THAT(tag_page, HasSubstr("GPS_DateTime</td>          <td>&nbsp;<b>" +
+                                  app().workspace().formats.DateAndTime(utc_[1]) + "</b>"));
+  EXPECT_THAT(tag_page, testing::ContainsRegex("Lat=-?[0-9]+\\.[0-9]{6}&Lon=-?[0-9]+\\.[0-9]{6}&"));
+  app().Close();
 
-  app.Start();
-  EXPECT_EQ(app.workspace().camera_offset.hour, 8);
-  app.prompts.messages.clear();
-  app.prompts.answers = {false, false};
+  app().Start();
+  EXPECT_EQ(app().workspace().camera_offset.hour, where_.camera_hours);
+  app().prompts.messages.clear();
+  app().prompts.answers = {false, false};
   OpenTrackAndPhotos();
-  EXPECT_THAT(app.prompts.messages, testing::IsEmpty());
-  const PhotoGrid& listed = app.workspace().trip.photos;
+  EXPECT_THAT(app().prompts.messages, testing::IsEmpty());
+  const PhotoGrid& listed = app().workspace().trip.photos;
   ASSERT_EQ(listed.size(), 3u);
   EXPECT_EQ(listed[1].description, "Harbour <b>at noon</b>");
-  EXPECT_TRUE(listed[0].position && listed[1].position && listed[2].position);
+  EXPECT_EQ(listed[1].pic_class, 3);
+  EXPECT_EQ(listed[0].pic_class, std::nullopt);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    ASSERT_TRUE(listed[i].position) << i;
+    EXPECT_THAT(*listed[i].position, IsNear(expected_[i])) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anywhere, PhotoRoad,
+    testing::Values(
+        kAtHome,
+        Surroundings{
+            "BerlinInSummer", "Europe/Berlin", {60min, 60min}, "", 2, GeoPoint{52.51, 13.37}},
+        Surroundings{"CommaLocale", "UTC", {}, "de_DE", 8, GeoPoint{24.77, 121.01}},
+        Surroundings{"SouthAndWest",
+                     "America/Argentina/Buenos_Aires",
+                     {-180min, 0min},
+                     "",
+                     -3,
+                     GeoPoint{-34.61, -58.38}}),
+    [](const testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
+
+// Photos inserted from another folder leave the offset with the folder that it was loaded from.
+TEST_F(PhotosInWindow, InsertedPhotosTakeTheirFolderOnlyForTheNextDialog) {
+  ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
+  const std::string other_offset =
+      "[Time]\r\nYear=0\r\nMonth=0\r\nDay=0\r\nHour=3\r\nMinute=0\r\nSecond=0\r\n";
+  app().folder.Write("more/Photo_Time_Interval.ini", other_offset);
+  const fs::path more =
+      app().folder.Write("more/IMG_9.JPG", MakeJpeg({.capture_time = "2024:05:05 09:50:00"}));
+  app().Start();
+  app().prompts.answers = {false};
+  OpenTrackAndPhotos();
+  SetTheCameraClock();
+  app().prompts.answers = {false};
+  app().Click("BitBtn25");
+
+  app().prompts.messages.clear();
+  app().Find<QTableView>("StringGrid2").selectRow(1);
+  auto& menu = app().Find<QMenu>("PopupMenu2");
+  menu.popup({});
+  menu.hide();
+  ASSERT_TRUE(app().Find<QAction>("DeleteSelect1").isVisible());
+  app().prompts.chosen_files = {{more}};
+  app().Trigger("DeleteSelect1");
+  ASSERT_EQ(app().workspace().trip.photos.size(), 4u);
+  EXPECT_EQ(app().workspace().trip.photos[2].file, more);
+  EXPECT_EQ(app().workspace().settings.ReadText("File", "LastPhotoPath"),
+            (more.parent_path() / "").native());
+
+  app().window().ShowPage(MainPage::kTimeCorrect);
+  app().Click("suiArrowButton7");
+  EXPECT_EQ(app().workspace().camera_offset.hour, 9);
+  EXPECT_THAT(ReadFile(folder() / "Photo_Time_Interval.ini"), HasSubstr("Hour=9\r\n"));
+  EXPECT_EQ(ReadFile(more.parent_path() / "Photo_Time_Interval.ini"), other_offset);
+  EXPECT_THAT(app().prompts.messages, testing::IsEmpty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ std::vector<TableColumn> PhotoColumns(const PhotoGrid& photos, const RegionalFor
       RowNumberColumn(30),
       {LangKey{"Grid_Dlg", "lang_00201", "FileName"}, 85,
        [&](size_t row) { return photos[row].file.filename().string(); }, false},
-      {LangKey{"Grid_Dlg", "lang_00202", "DateTime"}, 110,
+      {LangKey{"Grid_Dlg", "lang_00202", "Camera Time"}, 110,
        [&](size_t row) { return formats.DateAndTime(photos[row].camera_time); }},
       {LangKey{"Grid_Dlg", "lang_00203", "Latitude"}, 70, degrees(&GeoPoint::latitude)},
       {LangKey{"Grid_Dlg", "lang_00204", "Longitude"}, 70, degrees(&GeoPoint::longitude)},

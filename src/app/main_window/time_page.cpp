@@ -50,8 +50,11 @@ TimePage::TimePage(WindowContext& context) : context_(context) {
   context.refreshed.Add([this](const WindowState&) { ShowClock(); });
 
   QAction* fetch_web_time = context.AddCommand("GpsTime", [this] { StartWebTime(); });
-  context.started.Add([&context, fetch_web_time] {
-    if (context.workspace.online) fetch_web_time->trigger();
+  // Only the photo layout asks; the others go by the computer's zone.
+  context.started.Add([&workspace = context.workspace, fetch_web_time] {
+    if (workspace.online && workspace.edition.layout_mode == LayoutMode::kPhotos) {
+      fetch_web_time->trigger();
+    }
   });
   context.closing.Add([this] { web_time_.request_stop(); });
 }

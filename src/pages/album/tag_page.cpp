@@ -50,8 +50,9 @@ TemplateValues PositionValues(const Photo& photo, const TagPageContext& context)
   return {
       {"map_links", latitude != 0 && longitude != 0},
       {"aerial_map", WebAddress(context.aerial_map_address)},
-      {"link_latitude", formats.Number(fmt::format("{:.6f}", latitude))},
-      {"link_longitude", formats.Number(fmt::format("{:.6f}", longitude))},
+      // An address: a comma there would run into the one that parts the two numbers.
+      {"link_latitude", fmt::format("{:.6f}", latitude)},
+      {"link_longitude", fmt::format("{:.6f}", longitude)},
       {"latitude_text", CoordinateCell(latitude, 'N', 'S', formats)},
       {"longitude_text", CoordinateCell(longitude, 'E', 'W', formats)},
       {"zone", longitude == 0 ? HtmlText(context.zone_label)
@@ -65,8 +66,8 @@ TemplateValues PositionValues(const Photo& photo, const TagPageContext& context)
 std::string TagPageText(const Photo& photo, const TagPageContext& context) {
   const RegionalFormats& formats = context.formats;
   const PixelSize size = photo.size.value_or(PixelSize{});
-  const DateTime corrected =
-      ApplyCameraTimeOffset(photo.camera_time + context.clock_correction, context.camera_offset);
+  // The reference clock is UTC, and the camera runs ahead of it by the offset.
+  const DateTime utc = RemoveCameraTimeOffset(photo.camera_time, context.camera_offset);
   TemplateValues values = {
       {"name", HtmlText(photo.file.filename().native())},
       {"address", PathAddress(photo.file)},
@@ -75,7 +76,7 @@ std::string TagPageText(const Photo& photo, const TagPageContext& context) {
       {"title", HtmlText(photo.photo_name)},
       {"comment", photo.description},
       {"camera_time", formats.DateAndTime(photo.camera_time)},
-      {"corrected_time", formats.DateAndTime(corrected)},
+      {"corrected_time", formats.DateAndTime(utc)},
       {"make", HtmlText(ReadExifTag(photo.file, kMakeKey, "0"))},
       {"model", HtmlText(ReadExifTag(photo.file, kModelKey, "0"))},
       {"pic_class", photo.pic_class ? std::to_string(*photo.pic_class) : ""},

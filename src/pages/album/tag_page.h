@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,9 +16,8 @@ namespace velarion {
 struct TagPageContext {
   const Language& language;
   const RegionalFormats& formats;
-  std::string zone_label;  // shown for a photo without a longitude
-  std::chrono::seconds clock_correction{0};
-  CameraTimeOffset camera_offset;
+  std::string zone_label;          // shown for a photo without a longitude
+  CameraTimeOffset camera_offset;  // takes the photos' capture times to UTC
   std::string aerial_map_address;  // ends in "/"
 };
 

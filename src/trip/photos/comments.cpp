@@ -4,7 +4,6 @@
 
 #include "base/files.h"
 #include "pages/album/tag_page_reader.h"
-#include "trip/photos/camera_clock.h"
 
 namespace velarion {
 
@@ -12,7 +11,6 @@ TagPageContext TagPageContextOf(const Workspace& workspace) {
   return {.language = workspace.language,
           .formats = workspace.formats,
           .zone_label = TimeZoneTable()[workspace.options.photo_zone_row].Label(),
-          .clock_correction = ClockCorrection(workspace),
           .camera_offset = workspace.camera_offset,
           .aerial_map_address = workspace.service.aerial_map_address};
 }

@@ -76,7 +76,9 @@ bool ListPhotos(Workspace& workspace, const OpenPhotosRequest& request) {
 }
 
 void OpenPhotoFiles(Workspace& workspace, const OpenPhotosRequest& request) {
-  if (ListPhotos(workspace, request)) ReopenTrack(workspace, request.quiet);
+  if (ListPhotos(workspace, request)) {
+    ReopenTrack(workspace, request.quiet, /*photo_pass=*/true);
+  }
 }
 
 void Rematch(Workspace& workspace) {

@@ -67,7 +67,7 @@ void Adopt(Workspace& workspace, OpenTrack track, const OpenTrackRequest& reques
   RemoveResumeRecords(workspace.folders.program);
   workspace.settings.WriteText("File", "LastLogFile", track.file.native());
 
-  if (!track.points.empty()) trip.period = PeriodOf(track.points);
+  if (!track.points.empty() && !request.photo_pass) trip.period = PeriodOf(track.points);
   trip.track = std::move(track);
   trip.geotags_saved = trip.geotags_saved && trip.photo_list_edited;
   trip.no_photo_matched = false;
@@ -116,13 +116,14 @@ bool OpenTrackFile(Workspace& workspace, const OpenTrackRequest& request) {
   return true;
 }
 
-bool ReopenTrack(Workspace& workspace, bool quiet_regenerate) {
+bool ReopenTrack(Workspace& workspace, bool quiet_regenerate, bool photo_pass) {
   const Trip& trip = workspace.trip;
   return trip.track && !trip.photos_only &&
          OpenTrackFile(workspace, {.file = trip.track->file,
                                    .intake = TrackIntake::kAsItIs,
                                    .photos = PhotoHandling::kKeep,
-                                   .quiet_regenerate = quiet_regenerate});
+                                   .quiet_regenerate = quiet_regenerate,
+                                   .photo_pass = photo_pass});
 }
 
 void ClearTrack(Workspace& workspace) {

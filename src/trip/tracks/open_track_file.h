@@ -23,6 +23,7 @@ struct OpenTrackRequest {
   TrackIntake intake = TrackIntake::kImportAndChoose;
   PhotoHandling photos = PhotoHandling::kReset;
   bool quiet_regenerate = false;  // write the pages, but leave the map as it is
+  bool photo_pass = false;        // photos were just listed: the period stays in camera time
 };
 
 // Open Track File: takes a file, stores it, loads it, and writes and shows its pages.
@@ -33,7 +34,7 @@ bool OpenTrackFile(Workspace& workspace, const OpenTrackRequest& request = {});
 
 // Opens the open track's file again and keeps the photos, for whoever has changed those or needs
 // fresh pages. False also when there is no such file.
-bool ReopenTrack(Workspace& workspace, bool quiet_regenerate = false);
+bool ReopenTrack(Workspace& workspace, bool quiet_regenerate = false, bool photo_pass = false);
 
 // Closes the track and deletes its text file.
 void ClearTrack(Workspace& workspace);

@@ -70,8 +70,9 @@ RunningApp::~RunningApp() = default;
 
 RunningApp& RunningApp::Start() {
   application_.reset();
-  application_ = std::make_unique<Application>(Installation{setup_.edition, folders},
-                                               Desktop{prompts, clock, launcher}, waits);
+  application_ =
+      std::make_unique<Application>(Installation{setup_.edition, folders, setup_.formats},
+                                    Desktop{prompts, clock, launcher}, waits);
   application_->Start(setup_.track_file);
 
   // Timers and waiting commands each keep their order, so this comes after the first-run step.

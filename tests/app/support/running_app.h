@@ -35,6 +35,7 @@ void Screenshot(QWidget& window, const std::string& name);
 
 struct AppSetup {
   Edition edition;
+  RegionalFormats formats;
   std::string settings;  // follows the [Service] keys that name the local service
   bool first_run = false;
   bool professional = false;
