@@ -78,8 +78,12 @@ std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& poin
   if (!options.use_photo_time_zone || points.empty()) return {};
   const bool track_only = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
   const int zone_row = track_only ? options.track_zone_row : options.photo_zone_row;
-  return std::chrono::minutes(TimeZoneTable()[zone_row].bias) +
-         workspace.clock.ZoneAt(points.front().utc).daylight;
+  const ZoneOffset computer = workspace.clock.ZoneAt(points.front().utc);
+  // The empty last row stands for a computer zone that the table lacks, such as +08:45.
+  const std::chrono::minutes standard = zone_row == kUnlistedZoneRow
+                                            ? computer.standard
+                                            : std::chrono::minutes(TimeZoneTable()[zone_row].bias);
+  return standard + computer.daylight;
 }
 
 Thinning ChosenThinning(const Options& options) {

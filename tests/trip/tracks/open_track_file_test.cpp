@@ -257,6 +257,10 @@ TEST_F(OpenTrackFileTest, TimesAreShownInTheChosenZoneOnlyWhenThatIsTicked) {
   EXPECT_EQ(LoadTrack(workspace, file).time_shift, 0h);
   workspace.options.use_photo_time_zone = true;
   EXPECT_EQ(LoadTrack(workspace, file).time_shift, -4h);
+
+  clock.zone = {8h + 45min, 0min};
+  workspace.options.photo_zone_row = FindPcZoneRow(clock.zone.standard);
+  EXPECT_EQ(LoadTrack(workspace, file).time_shift, 8h + 45min);
 }
 
 TEST(LoadTrack, EachLayoutThinsItsOwnWay) {
