@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "exif/photo_properties.h"
+#include "support/file_faults.h"
 #include "support/jpeg_builder.h"
 #include "support/staged_trip.h"
 #include "trip/photos/photo_copies.h"
@@ -125,6 +126,34 @@ TEST_F(PhotoCommands, SavedGeotagsKeepTheDatesOfAPhotoWithoutCaptureTime) {
     EXPECT_FALSE(untimed_photo.date_time_original);
     EXPECT_THAT(test_.prompts.messages, ElementsAre("Save Geotagging Location tags"));
   }
+}
+
+// The copies go with their photo, over stale ones of no listed photo, or nothing moves at all.
+TEST_F(PhotoCommands, ARenamedPhotoTakesItsCopiesAlongOrStaysAsItWas) {
+  StagePhoto(test_, "a.jpg", 0);
+  StagePhoto(test_, "b.jpg", 1);
+  MakeReducedPhotoCopies(workspace());
+  const std::map<std::string, std::string> copies = FolderContents(CopyFolder());
+  const std::filesystem::path a = photos()[0].file;
+  {
+    const FileFaults faults(CopyFolder(), FileFaults::FailCall(2));
+    EXPECT_FALSE(RenamePhoto(workspace(), 0, "harbour"));
+  }
+  EXPECT_EQ(photos()[0].file, a);
+  EXPECT_TRUE(FileExists(a));
+  EXPECT_EQ(photos()[0].copies->reduced, CopyFolder() / "a.jpg");
+  EXPECT_EQ(FolderContents(CopyFolder()), copies);
+
+  EXPECT_FALSE(RenamePhoto(workspace(), 0, "b"));  // the name of b's copies
+  test_.folder.Write(CopyFolder() / "S-harbour.jpg", "a stale copy");
+  std::filesystem::remove(CopyFolder() / "P-a.jpg");
+  ASSERT_TRUE(RenamePhoto(workspace(), 0, "harbour"));
+  EXPECT_EQ(photos()[0].file, a.parent_path() / "harbour.jpg");
+  EXPECT_THAT(FolderContents(CopyFolder()),
+              ElementsAre(testing::Key("P-b.jpg"), testing::Key("S-b.jpg"),
+                          testing::Key("S-harbour.jpg"), testing::Key("b.jpg"),
+                          testing::Key("harbour.jpg")));
+  EXPECT_EQ(ReadPhotoExif(photos()[0].copies->small).size, (PixelSize{80, 60}));
 }
 
 }  // namespace
