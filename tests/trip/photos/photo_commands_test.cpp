@@ -156,5 +156,29 @@ TEST_F(PhotoCommands, ARenamedPhotoTakesItsCopiesAlongOrStaysAsItWas) {
   EXPECT_EQ(ReadPhotoExif(photos()[0].copies->small).size, (PixelSize{80, 60}));
 }
 
+TEST_F(PhotoCommands, BackupsAreReportedDoneOnlyWhenEveryPhotoIsCopied) {
+  const std::filesystem::path a = StagePhoto(test_, "a.jpg", 0).file;
+  const std::filesystem::path b = StagePhoto(test_, "b.jpg", std::nullopt).file;
+  const std::filesystem::path backups = a.parent_path() / "GeoPhoto";
+  test_.folder.Write(backups / "a.jpg", "an older backup");
+  {
+    const FileFaults read_only(backups, FileFaults::ReadOnly());
+    BackUpPhotos(workspace());
+  }
+  EXPECT_THAT(test_.prompts.messages,
+              ElementsAre(AllOf(HasSubstr("a.jpg"), HasSubstr("b.jpg"), Not(HasSubstr("Backup")))));
+  EXPECT_THAT(FolderContents(backups), ElementsAre(std::pair("a.jpg", "an older backup")));
+
+  test_.prompts.messages.clear();
+  BackUpPhotos(workspace());
+  EXPECT_THAT(test_.prompts.messages, ElementsAre("Backup photos"));
+  EXPECT_EQ(ReadFile(backups / "a.jpg"), ReadFile(a));
+  EXPECT_EQ(ReadFile(backups / "b.jpg"), ReadFile(b));
+
+  std::filesystem::remove_all(backups);
+  test_.folder.Write(backups, "a file where the folder belongs");
+  EXPECT_THROW(BackUpPhotos(workspace()), Error);
+}
+
 }  // namespace
 }  // namespace velarion
