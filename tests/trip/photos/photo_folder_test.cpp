@@ -125,6 +125,28 @@ TEST_F(PhotoFolder, ACommentComesBackWholeAndTheRestOfThePageStaysItsOwn) {
   EXPECT_EQ(read.pic_class, 3);
 }
 
+TEST_F(PhotoFolder, ACommentThatCannotBeWrittenLeavesThePageAndTheListAsTheyWere) {
+  const fs::path file = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
+  workspace.trip.photos = {{.file = file, .photo_name = "a.jpg"}};
+  SaveComment(workspace, 0, "first");
+  const std::string page = ReadFile(TagPagePath(file));
+  workspace.status = {};
+  workspace.trip.photo_list_edited = false;
+  {
+    const FileFaults read_only(TagPagePath(file).parent_path(), FileFaults::ReadOnly());
+    try {
+      SaveComment(workspace, 0, "second");
+      ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("a.htm"));
+    }
+  }
+  EXPECT_EQ(ReadFile(TagPagePath(file)), page);
+  EXPECT_EQ(workspace.trip.photos[0].description, "first");
+  EXPECT_EQ(workspace.status.kind, StatusKind::kNone);
+  EXPECT_FALSE(workspace.trip.photo_list_edited);
+}
+
 TEST_F(PhotoFolder, APageFromElsewhereGivesOnlyValuesThatFit) {
   const fs::path file = Photo("a.jpg", "");
   const std::string head = "<tr><td>Comment(Comment)</td>           <td>&nbsp;<b>c</b></td></tr>\n";
