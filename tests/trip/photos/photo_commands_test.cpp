@@ -149,10 +149,10 @@ TEST_F(PhotoCommands, ARenamedPhotoTakesItsCopiesAlongOrStaysAsItWas) {
   std::filesystem::remove(CopyFolder() / "P-a.jpg");
   ASSERT_TRUE(RenamePhoto(workspace(), 0, "harbour"));
   EXPECT_EQ(photos()[0].file, a.parent_path() / "harbour.jpg");
-  EXPECT_THAT(FolderContents(CopyFolder()),
-              ElementsAre(testing::Key("P-b.jpg"), testing::Key("S-b.jpg"),
-                          testing::Key("S-harbour.jpg"), testing::Key("b.jpg"),
-                          testing::Key("harbour.jpg")));
+  EXPECT_THAT(
+      FolderContents(CopyFolder()),
+      ElementsAre(testing::Key("P-b.jpg"), testing::Key("S-b.jpg"), testing::Key("S-harbour.jpg"),
+                  testing::Key("b.jpg"), testing::Key("harbour.jpg")));
   EXPECT_EQ(ReadPhotoExif(photos()[0].copies->small).size, (PixelSize{80, 60}));
 }
 
