@@ -242,6 +242,33 @@ INSTANTIATE_TEST_SUITE_P(
                      GeoPoint{-34.61, -58.38}}),
     [](const testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
 
+// A single click in the list moves the current row; the Comment tab stays with the photo it shows.
+TEST_F(PhotosInWindow, CommentTabCommandsActOnTheShownPhoto) {
+  ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
+  app().Start();
+  app().prompts.answers = {false};
+  OpenTrackAndPhotos();
+  SetTheCameraClock();
+  app().prompts.answers = {false};
+  app().Click("BitBtn25");
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
+  app().Find<QTableView>("StringGrid2").selectRow(2);
+  ASSERT_EQ(app().window().context().photos.current_row(), 2u);
+
+  auto& memo = app().Find<QPlainTextEdit>("Memo2");
+  memo.setFocus();
+  QTest::keyClicks(&memo, "shown");
+  app().Click("Save_comment");
+  app().Find<QLineEdit>("Renametext").setText("renamed");
+  app().Click("Re_name");
+  const PhotoGrid& listed = app().workspace().trip.photos;
+  EXPECT_EQ(listed[1].description, "shown");
+  EXPECT_EQ(listed[1].file.filename(), "renamed.JPG");
+  EXPECT_EQ(listed[2].description, "");
+  EXPECT_EQ(listed[2].file, photos_[2]);
+  EXPECT_FALSE(FileExists(TagPagePath(photos_[2])));
+}
+
 // Photos inserted from another folder leave the offset with the folder that it was loaded from.
 TEST_F(PhotosInWindow, InsertedPhotosTakeTheirFolderOnlyForTheNextDialog) {
   ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
