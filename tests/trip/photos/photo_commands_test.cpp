@@ -40,10 +40,12 @@ TEST_F(PhotoCommands, CopiesAreMadeOfEveryPlacedPhotoThatCanBeDecoded) {
   test_.folder.Write(StagePhoto(test_, "b.jpg", 1).file, "damaged");
   StagePhoto(test_, "c.jpg", std::nullopt);
   test_.folder.Write(CopyFolder() / "S-b.jpg", "an older copy");
+  test_.folder.Write(CopyFolder() / "a.jpg", "an earlier trip's copy");
   MakeReducedPhotoCopies(workspace());
 
   ASSERT_TRUE(photos()[0].copies);
   EXPECT_EQ(photos()[0].copies->reduced_size, (PixelSize{640, 457}));
+  EXPECT_EQ(ReadPhotoExif(photos()[0].copies->reduced).size, (PixelSize{640, 457}));
   EXPECT_EQ(ReadPhotoExif(photos()[0].copies->small).size, (PixelSize{80, 60}));
   EXPECT_FALSE(photos()[1].copies || photos()[2].copies);
   EXPECT_THAT(FolderContents(CopyFolder()),

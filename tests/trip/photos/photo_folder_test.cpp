@@ -176,6 +176,14 @@ TEST_F(PhotoFolder, APageFromElsewhereGivesOnlyValuesThatFit) {
     EXPECT_EQ(read.pic_class, c.pic_class) << c.page;
     EXPECT_EQ(read.position, c.position) << c.page;
   }
+
+  // A comment without its end: nothing is taken.
+  folder.Write("photos/tag/a.htm", "<td>Comment(Comment)</td>           <td>&nbsp;<b>c\n" + rows +
+                                       "<tr><td>Pic_Class</td>      <td>&nbsp;<b>2</b>\n");
+  ::velarion::Photo read{.file = file, .description = "kept", .pic_class = 9};
+  ReadTagPage(read);
+  EXPECT_EQ(read.description, "kept");
+  EXPECT_EQ(read.pic_class, 9);
 }
 
 TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
