@@ -1,5 +1,7 @@
 #include "trip/photos/photo_files.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -45,8 +47,9 @@ bool RenameTogether(const Renaming& photo, std::span<const Renaming> copies) {
       done.push_back(copy);
     }
     return true;
-  } catch (const FileError&) {
+  } catch (const FileError& failure) {
     for (; !done.empty(); done.pop_back()) RenameToFreeName(done.back().to, done.back().from);
+    if (failure.error_number() != EEXIST) throw;  // not a clash of names: say what went wrong
     return false;
   }
 }

@@ -200,6 +200,13 @@ TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
   EXPECT_TRUE(RenamePhoto(workspace, 0, "a"));
   EXPECT_FALSE(workspace.trip.photo_list_edited);
 
+  {
+    const FileFaults faults(folder.path(), FileFaults::ReadOnly());
+    EXPECT_THROW(RenamePhoto(workspace, 0, "quay"), FileError);
+  }
+  EXPECT_EQ(workspace.trip.photos[0].file, a);
+  EXPECT_EQ(prompts.messages.size(), 5U);
+
   ASSERT_TRUE(RenamePhoto(workspace, 0, "harbour"));
   EXPECT_EQ(workspace.trip.photos[0].file, folder.path() / "photos/harbour.jpg");
   EXPECT_TRUE(FileExists(folder.path() / "photos/harbour.jpg") && !FileExists(a));
