@@ -135,6 +135,11 @@ TEST_F(SampleTrip, ThreePagesLoadPlayAndOpenEachPhotoOnItsOwnPoint) {
       EXPECT_EQ(Readouts(page), ReadoutsOf(5));
       Screenshot(page.view, std::string(name) + "_opened");
     }
+    ASSERT_TRUE(page.WaitUntilMapIsDrawn());
+    page.Click(page.PixelOf(*Listed(3).position) -
+               QPoint(0, 16));  // a marker's picture stands above it
+    ASSERT_TRUE(WaitFor([&] { return Info(page).starts_with(Name(3)); }));
+    EXPECT_EQ(Readouts(page), ReadoutsOf(3));
     page.Click(page.CentreOf("#demo1 .pic:nth-child(2) img"));
     ASSERT_TRUE(WaitFor([&] { return Info(page).starts_with(Name(4)); }));
     EXPECT_EQ(Readouts(page), ReadoutsOf(4));
