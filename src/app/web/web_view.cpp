@@ -19,6 +19,10 @@ namespace {
 // A page whose script hangs must not hold the window for ever.
 constexpr std::chrono::seconds kScriptPatience{20};
 
+// How long a load that ended under another address is followed: thirty seconds.
+constexpr int kDocumentQuestions = 300;
+constexpr std::chrono::milliseconds kDocumentQuestionPause{100};
+
 }  // namespace
 
 WebView::WebView(Launcher& launcher, QWidget* parent)
@@ -39,15 +43,36 @@ WebView::WebView(Launcher& launcher, QWidget* parent)
     // A load that gave way to a newer one, or a refused link, ends as "stopped".
     const bool ended = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
                        info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
-    if (!ended || loaded_ || file_.empty() || !page_->IsOwnAddress(info.url())) return;
-    loaded_ = true;
-    if (on_loaded) on_loaded();
+    if (!ended || loaded_ || file_.empty()) return;
+    if (page_->IsOwnAddress(info.url())) return MarkLoaded();
+    // Loads asked for in quick succession may end as one, under the address of the first. Then
+    // the document itself tells when it is ours and complete.
+    AskDocument(std::weak_ptr(asked_), kDocumentQuestions);
   });
+}
+
+void WebView::AskDocument(std::weak_ptr<char> asked, int questions_left) {
+  RunScript("document.readyState == 'complete' ? location.href : ''",
+            [this, asked, questions_left](const QVariant& address) {
+              // Only the view holds `asked_`, and it lets go when another file is asked for.
+              if (!asked.lock() || loaded_) return;
+              if (page_->IsOwnAddress(QUrl(address.toString()))) return MarkLoaded();
+              if (questions_left <= 1) return;
+              QTimer::singleShot(kDocumentQuestionPause, this, [this, asked, questions_left] {
+                AskDocument(asked, questions_left - 1);
+              });
+            });
+}
+
+void WebView::MarkLoaded() {
+  loaded_ = true;
+  if (on_loaded) on_loaded();
 }
 
 void WebView::ShowFile(const std::filesystem::path& file) {
   file_ = file;
   loaded_ = false;
+  asked_ = std::make_shared<char>();
   script_errors_.clear();
   page_->Show(file.empty() ? QUrl("about:blank") : QUrl::fromLocalFile(ToQString(file.native())));
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,12 +49,18 @@ class WebView final : public QWidget {
   std::function<bool(const std::string& text)> on_confirm;  // without one, the answer is No
 
  private:
+  void MarkLoaded();
+  void AskDocument(std::weak_ptr<char> asked, int questions_left);
+
   std::filesystem::path file_;
   bool loaded_ = false;
   std::vector<std::string> script_errors_;
 
   QWebEngineView* view_;
   ConfinedPage* page_;
+  // New for each file asked for. The last member, so it is the first to go: a callback that finds
+  // it expired has outlived the view.
+  std::shared_ptr<char> asked_ = std::make_shared<char>();
 };
 
 }  // namespace velarion

@@ -146,6 +146,20 @@ TEST_F(PhotoTripPages, HostileNamesAndCommentsRunNothing) {
       "shown<noscript><p title='</noscript><img src=x onerror=ran=1>'>",
       "shown<math><mtext><table><mglyph><style><img src=x onerror=ran=1>",
       "</TD></TABLE></CENTER><a id=map name=count href='javascript:ran=1'>shown</a><plaintext>",
+      // From the published cheat sheets: encoded schemes, frames, and markup that reparses.
+      "<a href='&#106;avascript:ran=1'>shown</a><a href='java&#0;script:ran=1'>x</a>"
+      "<a href='data:text/html,<script>ran=1</script>'>x</a><math href='javascript:ran=1'>x</math>",
+      "shown<iframe src='javascript:parent.ran=1'></iframe><object data='javascript:ran=1'>"
+      "</object><embed src='javascript:ran=1'><form><input type=submit "
+      "formaction=javascript:ran=1>",
+      "shown<!--<img src=\"--><img src=x onerror=ran=1>--><svg><style><img src=x onerror=ran=1>",
+      "shown<xmp><p title=\"</xmp><img src=x onerror=ran=1>\"><textarea><p title=\"</textarea>"
+      "<img src=x onerror=ran=1>\">",
+      "shown<template><img src=x onerror=ran=1></template><select><template><style><!--</style>"
+      "<a title=\"--></style><img src=x onerror=ran=1>\">",
+      "shown<video poster=javascript:ran=1 src=x onerror=ran=1></video><audio src=x onerror=ran=1>"
+      "<marquee onstart=ran=1>m</marquee><img src=`x` onerror=ran=1><input autofocus "
+      "onfocus=ran=1>",
   };
   StageTrack(test, StagedPoints(10), name + ".pvx");
   for (const char* comment : comments) {

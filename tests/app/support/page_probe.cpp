@@ -1,6 +1,7 @@
 #include "app/support/page_probe.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -132,17 +133,30 @@ bool PageProbe::WaitUntil(std::string_view expression) {
 // Only the tiles of the shown zoom count. Leaflet may keep those of a zoom that the view left
 // while they faded in, half transparent beneath the others, until the view next moves.
 bool PageProbe::WaitUntilMapIsDrawn() {
-  return WaitUntilLoaded() && WaitUntil(fmt::format(R"((map => {{
-      const outlines = Object.values(map?.leaflet._layers ?? {{}})
+  if (!WaitUntilLoaded()) {
+    ADD_FAILURE() << "the page never finished loading: " << Text("location.href");
+    return false;
+  }
+  // Each stage that is still missing, by name; empty once the map is drawn.
+  const std::string missing = fmt::format(R"((map => {{
+      if (!map) return 'no map';
+      const outlines = Object.values(map.leaflet._layers)
           .filter((layer) => layer.options.className == 'map-outlines');
       const shown = outlines.flatMap((layer) => Object.values(layer._tiles))
           .filter((tile) => tile.current);
-      return shown.length > 0 &&
-          shown.every((tile) => tile.active && tile.el.matches('.leaflet-tile-loaded')) &&
-          !document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim') &&
-          [...document.images].every((picture) => picture.complete);
+      if (shown.length == 0) return 'no outline tile';
+      const waiting = shown.filter((tile) =>
+          !tile.active || !tile.el.matches('.leaflet-tile-loaded')).length;
+      if (waiting) return waiting + ' of ' + shown.length + ' outline tiles';
+      if (document.querySelector('.leaflet-pan-anim, .leaflet-zoom-anim')) return 'moving';
+      const pictures = [...document.images].filter((picture) => !picture.complete);
+      return pictures.map((picture) => picture.src).join(' ');
     }})({}))",
-                                                    kMap));
+                                          kMap);
+  if (WaitUntil(fmt::format("{} === ''", missing))) return true;
+  ADD_FAILURE() << "the map is not drawn: " << Text(missing) << " (" << Text("location.href")
+                << ")";
+  return false;
 }
 
 ShownMap PageProbe::Map() {
