@@ -202,7 +202,7 @@ TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
 
   {
     const FileFaults faults(folder.path(), FileFaults::ReadOnly());
-    EXPECT_THROW(RenamePhoto(workspace, 0, "quay"), FileError);
+    EXPECT_THROW(static_cast<void>(RenamePhoto(workspace, 0, "quay")), FileError);
   }
   EXPECT_EQ(workspace.trip.photos[0].file, a);
   EXPECT_EQ(prompts.messages.size(), 5U);
