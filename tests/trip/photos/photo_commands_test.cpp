@@ -139,7 +139,7 @@ TEST_F(PhotoCommands, ARenamedPhotoTakesItsCopiesAlongOrStaysAsItWas) {
   const std::filesystem::path a = photos()[0].file;
   {
     const FileFaults faults(CopyFolder(), FileFaults::FailCall(2));
-    EXPECT_FALSE(RenamePhoto(workspace(), 0, "harbour"));
+    EXPECT_THROW(static_cast<void>(RenamePhoto(workspace(), 0, "harbour")), FileError);
   }
   EXPECT_EQ(photos()[0].file, a);
   EXPECT_TRUE(FileExists(a));
