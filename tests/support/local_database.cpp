@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QTcpServer>
+#include <filesystem>
 #include <stdexcept>
 
 #include "support/run_program.h"
@@ -14,10 +15,15 @@
 namespace velarion {
 namespace {
 
-// MyISAM alone starts in a moment and writes next to nothing.
+// MyISAM alone starts in a moment and writes next to nothing. Its temporary tables stay in the
+// folder too, out of the way of other tests' servers.
 std::vector<std::string> ServerOptions(const TempFolder& folder) {
-  std::vector<std::string> options = {"--no-defaults", "--datadir=" + (folder / "data").string(),
-                                      "--skip-innodb", "--default-storage-engine=MyISAM",
+  std::filesystem::create_directories(folder / "tmp");
+  std::vector<std::string> options = {"--no-defaults",
+                                      "--datadir=" + (folder / "data").string(),
+                                      "--tmpdir=" + (folder / "tmp").string(),
+                                      "--skip-innodb",
+                                      "--default-storage-engine=MyISAM",
                                       "--character-set-server=utf8mb4"};
   if (::geteuid() == 0) options.emplace_back("--user=root");
   return options;
