@@ -143,6 +143,17 @@ class PhotosInWindow : public testing::Test {
     }
   }
 
+  // Opens the track and the photos, sets the camera clock and matches again, answering No to the
+  // questions on the way.
+  void StartWithMatchedPhotos() {
+    app().Start();
+    app().prompts.answers = {false};
+    OpenTrackAndPhotos();
+    SetTheCameraClock();
+    app().prompts.answers = {false};
+    app().Click("BitBtn25");
+  }
+
   void ShowPhoto(int row) {
     auto& grid = app().Find<QTableView>("StringGrid2");
     ASSERT_TRUE(grid.isVisible());
@@ -245,12 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A single click in the list moves the current row; the Comment tab stays with the photo it shows.
 TEST_F(PhotosInWindow, CommentTabCommandsActOnTheShownPhoto) {
   ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
-  app().Start();
-  app().prompts.answers = {false};
-  OpenTrackAndPhotos();
-  SetTheCameraClock();
-  app().prompts.answers = {false};
-  app().Click("BitBtn25");
+  StartWithMatchedPhotos();
   ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
   app().Find<QTableView>("StringGrid2").selectRow(2);
   ASSERT_EQ(app().window().context().photos.current_row(), 2u);
@@ -277,12 +283,7 @@ TEST_F(PhotosInWindow, InsertedPhotosTakeTheirFolderOnlyForTheNextDialog) {
   app().folder.Write("more/Photo_Time_Interval.ini", other_offset);
   const fs::path more =
       app().folder.Write("more/IMG_9.JPG", MakeJpeg({.capture_time = "2024:05:05 09:50:00"}));
-  app().Start();
-  app().prompts.answers = {false};
-  OpenTrackAndPhotos();
-  SetTheCameraClock();
-  app().prompts.answers = {false};
-  app().Click("BitBtn25");
+  StartWithMatchedPhotos();
 
   app().prompts.messages.clear();
   app().Find<QTableView>("StringGrid2").selectRow(1);
