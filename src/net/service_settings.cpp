@@ -65,6 +65,7 @@ ServiceSettings ServiceSettings::Read(const SettingsIni& settings) {
       .reseller_web_address = address("ResellerWebAddress"),
       .parking_site_address = address("ParkingSiteAddress"),
       .aerial_map_address = address("AerialMapAddress"),
+      .applet_host_address = address("AppletHostAddress"),
       .picasa_address = address("PicasaAddress"),
       .flickr_address = address("FlickrAddress"),
       .map_api_base = SecureUnlessLocal(address("MapApiBase")),

@@ -33,6 +33,7 @@ struct ServiceSettings {
   std::string reseller_web_address;
   std::string parking_site_address;
   std::string aerial_map_address;
+  std::string applet_host_address;  // whose applets a comment may embed
   std::string picasa_address;
   std::string flickr_address;
   std::string map_api_base;  // https, unless it is on this machine

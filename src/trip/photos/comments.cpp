@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "pages/album/tag_page_reader.h"
+#include "pages/comment_cleaner.h"
 
 namespace velarion {
 
@@ -24,6 +25,18 @@ void SaveComment(Workspace& workspace, size_t row, std::string description) {
   listed = std::move(photo);
   workspace.trip.photo_list_edited = true;
   workspace.status = {StatusKind::kGenerated};
+}
+
+void SaveEditedComment(Workspace& workspace, size_t row, std::string_view captured) {
+  const PlayerHosts hosts{.applet_host = workspace.service.applet_host_address};
+  SaveComment(workspace, row, CleanEditedComment(captured, hosts));
+  const Photo& photo = workspace.trip.photos[row];
+  std::optional<OpenTrack>& track = workspace.trip.track;
+  if (workspace.options.several_photos_per_point || !track || !photo.point_row ||
+      photo.description.empty()) {
+    return;
+  }
+  track->photo_links[*photo.point_row].description = photo.description;
 }
 
 void UpdateTagPage(const Workspace& workspace, const Photo& photo) {

@@ -7,6 +7,7 @@
 #include "support/file_faults.h"
 #include "support/jpeg_builder.h"
 #include "support/staged_trip.h"
+#include "trip/photos/comments.h"
 #include "trip/photos/photo_copies.h"
 #include "trip/photos/photo_files.h"
 #include "trip/photos/save_geotags.h"
@@ -180,6 +181,20 @@ TEST_F(PhotoCommands, BackupsAreReportedDoneOnlyWhenEveryPhotoIsCopied) {
   std::filesystem::remove_all(backups);
   test_.folder.Write(backups, "a file where the folder belongs");
   EXPECT_THROW(BackUpPhotos(workspace()), Error);
+}
+
+TEST_F(PhotoCommands, AnEditedCommentIsCleanedAndGoesToTheOnlyPhotoOfItsPoint) {
+  StagePhoto(test_, "a.jpg", 1);
+  SaveEditedComment(workspace(), 0, "<BODY>\r\n<P><B>粗體</B></P></BODY>");
+  EXPECT_EQ(photos()[0].description, "<BODY><BR><B>粗體</B></BODY>");
+  EXPECT_THAT(ReadFile(TagPagePath(photos()[0].file)), HasSubstr("<B>粗體</B>"));
+  EXPECT_FALSE(workspace().trip.track->photo_links.contains(1));
+
+  workspace().options.several_photos_per_point = false;
+  SaveEditedComment(workspace(), 0, "<P>one</P>");
+  EXPECT_EQ(workspace().trip.track->photo_links.at(1).description, "one");
+  SaveEditedComment(workspace(), 0, "");
+  EXPECT_EQ(workspace().trip.track->photo_links.at(1).description, "one");
 }
 
 }  // namespace
