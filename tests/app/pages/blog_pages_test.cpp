@@ -27,6 +27,7 @@ struct BlogPages : ServedPages {
 };
 
 TEST_F(BlogPages, TheBlogPagePlaysAndItsGalleryOpensEachPhoto) {
+  workspace.options.several_photos_per_point = false;  // changes nothing on these pages
   StageTrip();
   EXPECT_TRUE(trip.pages.blog_page.native().ends_with("_blog.html"));
   TestPage page(trip.pages.blog_page, {1024, 1400});
@@ -91,6 +92,25 @@ TEST_F(BlogPages, ATrackAloneGetsThePathBlogPage) {
   Screenshot(page.view, "path-blog-page");
 }
 
+TEST_F(BlogPages, ThePathBlogPageHoldsAtThePhotosOfThisTripOnly) {
+  StageTrip();
+  trip.pages.main_page.clear();
+  trip.photos.erase(trip.photos.begin() + 1);
+  WritePagesForUpload(workspace);
+
+  TestPage page(trip.pages.path_blog_page, {1024, 768});
+  EXPECT_EQ(page.Text("[contentlist1.length, contentlist1[0][0].split('<br>')[4]].join()"),
+            "2,<b>湖</b> C:\\users");
+  HoldTimer(page);
+  page.Evaluate("py.click()");
+  int holds = 0;
+  for (int i = 0; i < 11; ++i) holds += Step(page) == 5000;  // one lap
+  EXPECT_EQ(holds, 1);
+  EXPECT_THAT(page.Text("textbox.innerHTML"), HasSubstr("<b>湖</b> C:\\users"));
+  EXPECT_EQ(page.Text("typeof ran"), "undefined");
+  EXPECT_THAT(page.Faults(), IsEmpty());
+}
+
 TEST_F(BlogPages, AnEarlierPageIsNeverLeftToBePublished) {
   StageTrip();
   {
@@ -101,6 +121,12 @@ TEST_F(BlogPages, AnEarlierPageIsNeverLeftToBePublished) {
   WritePdaPage(workspace);
   EXPECT_EQ(trip.pages.blog_page, "");
   EXPECT_EQ(trip.pages.pda_page, "");
+
+  WritePathBlogPage(workspace);
+  ASSERT_NE(trip.pages.path_blog_page, "");
+  trip.track.reset();
+  WritePathBlogPage(workspace);
+  EXPECT_EQ(trip.pages.path_blog_page, "");
 }
 
 }  // namespace
