@@ -36,7 +36,7 @@ TemplateValues PlayBarValues(const PageContext& context, const PageTrack& track,
       {"stop_hint", BareOrQuotedAttribute(language.LangText("Google_Maps", "lang_90023", "stop"))},
       {"play_hint", BareOrQuotedAttribute(language.LangText("Google_Maps", "lang_90024", "play"))},
       {"altitude_box", altitude_box},
-      {"distance", TotalDistanceText(track.distance, context.formats)}};
+      {"distance", BareOrQuotedAttribute(TotalDistanceText(track.distance, context.formats))}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/pages/served_pages.h"
 #include "app/support/running_app.h"
+#include "pages/playback/page_body.h"
 #include "support/file_faults.h"
 #include "trip/pages/photo_trip_pages.h"
 
@@ -93,6 +94,7 @@ TEST_F(BlogPages, ATrackAloneGetsThePathBlogPage) {
 }
 
 TEST_F(BlogPages, ThePathBlogPageHoldsAtThePhotosOfThisTripOnly) {
+  workspace.formats.decimal_separator = ' ';
   StageTrip();
   trip.pages.main_page.clear();
   trip.photos.erase(trip.photos.begin() + 1);
@@ -101,6 +103,8 @@ TEST_F(BlogPages, ThePathBlogPageHoldsAtThePhotosOfThisTripOnly) {
   TestPage page(trip.pages.path_blog_page, {1024, 768});
   EXPECT_EQ(page.Text("[contentlist1.length, contentlist1[0][0].split('<br>')[4]].join()"),
             "2,<b>湖</b> C:\\users");
+  EXPECT_EQ(page.Text("td.value"),
+            TotalDistanceText(trip.track->statistics.distance_total, workspace.formats));
   HoldTimer(page);
   page.Evaluate("py.click()");
   int holds = 0;
