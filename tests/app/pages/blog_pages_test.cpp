@@ -59,6 +59,8 @@ TEST_F(BlogPages, TheHiddenStripComesToRestOnWholePages) {
   ASSERT_TRUE(page.WaitUntil("!MoveLock && ISL_Cont.scrollLeft == 100"));
   page.Evaluate("ISL_GoUp(); ISL_ScrUp(); ISL_StopUp()");
   EXPECT_TRUE(page.WaitUntil("!MoveLock && ISL_Cont.scrollLeft == 0"));
+  EXPECT_THAT(page.Faults(), IsEmpty());  // with the strip's buttons
+  Screenshot(page.view, "blog-page-strip");
 }
 
 TEST_F(BlogPages, ThePdaPageOpensItsMapOnRequest) {
