@@ -121,8 +121,11 @@ TEST_F(BlogPages, AnEarlierPageIsNeverLeftToBePublished) {
   StageTrip();
   {
     const FileFaults faults(workspace.folders.program, FileFaults::FullDisk());
-    EXPECT_THROW(WriteBlogPage(workspace), FileError);
+    EXPECT_THROW(WritePagesForUpload(workspace), FileError);
   }
+  EXPECT_EQ(trip.pages.pda_page, "");
+  WritePdaPage(workspace);
+  ASSERT_NE(trip.pages.pda_page, "");
   trip.photos.clear();
   WritePdaPage(workspace);
   EXPECT_EQ(trip.pages.blog_page, "");
@@ -130,6 +133,10 @@ TEST_F(BlogPages, AnEarlierPageIsNeverLeftToBePublished) {
 
   WritePathBlogPage(workspace);
   ASSERT_NE(trip.pages.path_blog_page, "");
+  trip.pages.main_page = trip.pages.photo_page;
+  WritePagesForUpload(workspace);
+  EXPECT_EQ(trip.pages.path_blog_page, "");
+  WritePathBlogPage(workspace);
   trip.track.reset();
   WritePathBlogPage(workspace);
   EXPECT_EQ(trip.pages.path_blog_page, "");
