@@ -74,6 +74,7 @@ std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& he
   const bool photo_layout = context.layout == LayoutMode::kPhotos;
   TemplateValues body = PlayBarValues(context, track, "alt");
   body.merge(TemplateValues{{"fixed_size", !photo_layout},
+                            {"indented", context.layout == LayoutMode::kTrackOnly},
                             {"map_width", context.screen.width - 399},
                             {"map_height", context.screen.height - 160},
                             {"height_margin", photo_layout ? 200 : 180},
