@@ -2,6 +2,7 @@
 
 #include "app/pages/served_pages.h"
 #include "app/support/running_app.h"
+#include "base/files.h"
 #include "pages/playback/page_body.h"
 #include "support/file_faults.h"
 #include "trip/pages/photo_trip_pages.h"
@@ -9,9 +10,11 @@
 namespace velarion {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 struct BlogPages : ServedPages {
@@ -31,6 +34,9 @@ TEST_F(BlogPages, TheBlogPagePlaysAndItsGalleryOpensEachPhoto) {
   workspace.options.several_photos_per_point = false;  // changes nothing on these pages
   StageTrip();
   EXPECT_TRUE(trip.pages.blog_page.native().ends_with("_blog.html"));
+  for (const auto& file : {trip.pages.blog_page, trip.pages.pda_page}) {
+    EXPECT_THAT(ReadFile(file), Not(ContainsRegex("[^\r]\n")));  // CR LF throughout
+  }
   TestPage page(trip.pages.blog_page, {1024, 1400});
   ASSERT_TRUE(page.WaitUntilMapIsDrawn());
   EXPECT_THAT(page.Map().MarkersWith("GIS3.png"), ElementsAre(Point(5), Point(20)));

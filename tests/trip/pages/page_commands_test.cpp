@@ -228,6 +228,7 @@ TEST(PathBlogPage, EachLayoutSizesItsMap) {
     const std::string text = ReadFile(page);
     EXPECT_THAT(text, AllOf(HasSubstr(layout.map), HasSubstr(layout.height),
                             HasSubstr("<title>trip_path_blog</title>")));
+    EXPECT_EQ(Count(text, "\n"), Count(text, "\r\n"));
   }
 }
 
