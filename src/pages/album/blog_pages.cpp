@@ -36,7 +36,7 @@ TemplateValues PlayBarValues(const PageContext& context, const PageTrack& track,
       {"stop_hint", BareOrQuotedAttribute(language.LangText("Google_Maps", "lang_90023", "stop"))},
       {"play_hint", BareOrQuotedAttribute(language.LangText("Google_Maps", "lang_90024", "play"))},
       {"altitude_box", altitude_box},
-      {"distance", TotalDistanceText(track.distance, context.formats)}};
+      {"distance", BareOrQuotedAttribute(TotalDistanceText(track.distance, context.formats))}};
 }
 
 }  // namespace
@@ -74,6 +74,7 @@ std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& he
   const bool photo_layout = context.layout == LayoutMode::kPhotos;
   TemplateValues body = PlayBarValues(context, track, "alt");
   body.merge(TemplateValues{{"fixed_size", !photo_layout},
+                            {"indented", context.layout == LayoutMode::kTrackOnly},
                             {"map_width", context.screen.width - 399},
                             {"map_height", context.screen.height - 160},
                             {"height_margin", photo_layout ? 200 : 180},

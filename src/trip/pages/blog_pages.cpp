@@ -64,7 +64,10 @@ void WritePathBlogPage(Workspace& workspace) {
 }
 
 void WritePagesForUpload(Workspace& workspace) {
-  if (workspace.trip.pages.main_page.empty()) {
+  // None of these is left from an earlier upload, also when writing one of them fails.
+  PagePaths& pages = workspace.trip.pages;
+  for (fs::path* page : {&pages.blog_page, &pages.pda_page, &pages.path_blog_page}) page->clear();
+  if (pages.main_page.empty()) {
     WritePathBlogPage(workspace);
   } else {
     WriteBlogPage(workspace);

@@ -2,15 +2,19 @@
 
 #include "app/pages/served_pages.h"
 #include "app/support/running_app.h"
+#include "base/files.h"
+#include "pages/playback/page_body.h"
 #include "support/file_faults.h"
 #include "trip/pages/photo_trip_pages.h"
 
 namespace velarion {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 struct BlogPages : ServedPages {
@@ -27,8 +31,12 @@ struct BlogPages : ServedPages {
 };
 
 TEST_F(BlogPages, TheBlogPagePlaysAndItsGalleryOpensEachPhoto) {
+  workspace.options.several_photos_per_point = false;  // changes nothing on these pages
   StageTrip();
   EXPECT_TRUE(trip.pages.blog_page.native().ends_with("_blog.html"));
+  for (const auto& file : {trip.pages.blog_page, trip.pages.pda_page}) {
+    EXPECT_THAT(ReadFile(file), Not(ContainsRegex("[^\r]\n")));  // CR LF throughout
+  }
   TestPage page(trip.pages.blog_page, {1024, 1400});
   ASSERT_TRUE(page.WaitUntilMapIsDrawn());
   EXPECT_THAT(page.Map().MarkersWith("GIS3.png"), ElementsAre(Point(5), Point(20)));
@@ -57,6 +65,8 @@ TEST_F(BlogPages, TheHiddenStripComesToRestOnWholePages) {
   ASSERT_TRUE(page.WaitUntil("!MoveLock && ISL_Cont.scrollLeft == 100"));
   page.Evaluate("ISL_GoUp(); ISL_ScrUp(); ISL_StopUp()");
   EXPECT_TRUE(page.WaitUntil("!MoveLock && ISL_Cont.scrollLeft == 0"));
+  EXPECT_THAT(page.Faults(), IsEmpty());  // with the strip's buttons
+  Screenshot(page.view, "blog-page-strip");
 }
 
 TEST_F(BlogPages, ThePdaPageOpensItsMapOnRequest) {
@@ -91,16 +101,51 @@ TEST_F(BlogPages, ATrackAloneGetsThePathBlogPage) {
   Screenshot(page.view, "path-blog-page");
 }
 
+TEST_F(BlogPages, ThePathBlogPageHoldsAtThePhotosOfThisTripOnly) {
+  workspace.formats.decimal_separator = ' ';
+  StageTrip();
+  trip.pages.main_page.clear();
+  trip.photos.erase(trip.photos.begin() + 1);
+  WritePagesForUpload(workspace);
+
+  TestPage page(trip.pages.path_blog_page, {1024, 768});
+  EXPECT_EQ(page.Text("[contentlist1.length, contentlist1[0][0].split('<br>')[4]].join()"),
+            "2,<b>湖</b> C:\\users");
+  EXPECT_EQ(page.Text("td.value"),
+            TotalDistanceText(trip.track->statistics.distance_total, workspace.formats));
+  HoldTimer(page);
+  page.Evaluate("py.click()");
+  int holds = 0;
+  for (int i = 0; i < 11; ++i) holds += Step(page) == 5000;  // one lap
+  EXPECT_EQ(holds, 1);
+  EXPECT_THAT(page.Text("textbox.innerHTML"), HasSubstr("<b>湖</b> C:\\users"));
+  EXPECT_EQ(page.Text("typeof ran"), "undefined");
+  EXPECT_THAT(page.Faults(), IsEmpty());
+}
+
 TEST_F(BlogPages, AnEarlierPageIsNeverLeftToBePublished) {
   StageTrip();
   {
     const FileFaults faults(workspace.folders.program, FileFaults::FullDisk());
-    EXPECT_THROW(WriteBlogPage(workspace), FileError);
+    EXPECT_THROW(WritePagesForUpload(workspace), FileError);
   }
+  EXPECT_EQ(trip.pages.pda_page, "");
+  WritePdaPage(workspace);
+  ASSERT_NE(trip.pages.pda_page, "");
   trip.photos.clear();
   WritePdaPage(workspace);
   EXPECT_EQ(trip.pages.blog_page, "");
   EXPECT_EQ(trip.pages.pda_page, "");
+
+  WritePathBlogPage(workspace);
+  ASSERT_NE(trip.pages.path_blog_page, "");
+  trip.pages.main_page = trip.pages.photo_page;
+  WritePagesForUpload(workspace);
+  EXPECT_EQ(trip.pages.path_blog_page, "");
+  WritePathBlogPage(workspace);
+  trip.track.reset();
+  WritePathBlogPage(workspace);
+  EXPECT_EQ(trip.pages.path_blog_page, "");
 }
 
 }  // namespace

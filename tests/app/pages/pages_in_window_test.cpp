@@ -49,5 +49,30 @@ TEST(PagesInWindow, StartMapTrackAndPhotoTripFollowEachOther) {
   EXPECT_FALSE(FileExists(StartPagePath(app.folders)));
 }
 
+TEST(PagesInWindow, HiddenCommandsWriteTheUploadPagesOfTheOpenTrip) {
+  RunningApp app({.professional = true});
+  app.Start();
+  for (const char* command : {"GMapBlog", "GMapPDA", "GMapPathBlog"}) app.Trigger(command);
+  EXPECT_EQ(app.workspace().trip.pages.path_blog_page, "");
+
+  app.prompts.chosen_files = {
+      {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
+  app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
+  app.Click("SpeedButton14");
+  ExpectShown(app, "walk_path_small");
+  app.Trigger("GMapPathBlog");
+  EXPECT_TRUE(FileExists(app.folders.track_pages() / "walk_path_blog.html"));
+
+  app.prompts.chosen_files = {
+      {app.folder.Write("a.jpg", MakeJpeg({.capture_time = "2024:05:01 08:05:00"}))}};
+  app.Click("SpeedButton15");
+  ExpectShown(app, "walk_small");
+  app.Trigger("GMapBlog");
+  app.Trigger("GMapPDA");
+  EXPECT_TRUE(FileExists(app.folders.photo_pages() / "walk_blog.html"));
+  EXPECT_TRUE(FileExists(app.folders.photo_pages() / "walk_pda.html"));
+  app.Close();
+}
+
 }  // namespace
 }  // namespace velarion

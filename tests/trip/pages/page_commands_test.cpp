@@ -9,6 +9,7 @@
 #include "support/jpeg_builder.h"
 #include "support/staged_trip.h"
 #include "support/track_builder.h"
+#include "trip/pages/blog_pages.h"
 #include "trip/pages/photo_trip_pages.h"
 #include "trip/pages/preview.h"
 #include "trip/pages/start_map.h"
@@ -202,6 +203,33 @@ TEST_F(PageCommands, PreviewFirstPlacesThePhotosThatAnEditLeftWithoutAPosition) 
   EXPECT_THAT(test.view.maps, IsEmpty());
   EXPECT_EQ(test.prompts.questions.size(), 2);
   EXPECT_THAT(test.launcher.opened, ElementsAre(workspace.folders.photo_pages() / "walk.html"));
+}
+
+TEST(PathBlogPage, EachLayoutSizesItsMap) {
+  struct Layout {
+    LayoutMode mode;
+    std::string_view map;
+    std::string_view height;
+  };
+  for (const Layout& layout :
+       {Layout{LayoutMode::kPhotos, "\r\n<div id=\"mymap\" style=\"overflow-x:hidden\"></div></TD>",
+               "(oldExplorer ? 230 : 200)"},
+        Layout{LayoutMode::kMapOnly,
+               "\r\n<div id=\"mymap\" style=\"width: 825px; height: 475px\"></div></TD>",
+               "(oldExplorer ? 210 : 180)"},
+        Layout{LayoutMode::kTrackOnly,
+               "\r\n    <div id=\"mymap\" style=\"width: 825px; height: 475px\">",
+               "(oldExplorer ? 210 : 180)"}}) {
+    TestWorkspace test({.layout_mode = layout.mode});
+    StageTrack(test, StagedPoints(3), "trip.pvx");
+    WritePathBlogPage(test.workspace);
+    const std::filesystem::path& page = test.workspace.trip.pages.path_blog_page;
+    EXPECT_EQ(page, test.workspace.folders.track_pages() / "trip_path_blog.html");
+    const std::string text = ReadFile(page);
+    EXPECT_THAT(text, AllOf(HasSubstr(layout.map), HasSubstr(layout.height),
+                            HasSubstr("<title>trip_path_blog</title>")));
+    EXPECT_EQ(Count(text, "\n"), Count(text, "\r\n"));
+  }
 }
 
 }  // namespace
