@@ -119,9 +119,10 @@ TEST(AlbumFeeds, LinkCountsWhatItReplacedAndMarksTheFirstTitleWhereverItStands) 
             "<img src='file:///p/b.jpg'>");
   EXPECT_EQ(replaced, 1);
 
+  // A reference that is no photo does not reach into the text after it.
   replaced = 0;
-  EXPECT_EQ(LinkAlbumPhotos("<title>tpicasa</title>", table, kWebAlbumMark, &replaced),
-            "<title>tpicasa</title>");
+  const std::string other = "<title>tpicasa</title><img src='file:///p/x.png'> /a.jpg' a.jpg";
+  EXPECT_EQ(LinkAlbumPhotos(other, table, kWebAlbumMark, &replaced), other);
   EXPECT_EQ(replaced, 0);
 }
 
