@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "app/main_window/window_context.h"
+#include "trip/pages/web_album_linking.h"
 
 namespace velarion {
 namespace {
@@ -50,15 +52,51 @@ WebAlbumPage::WebAlbumPage(WindowContext& context) {
   rows->setContentsMargins({});
   rows->addLayout(heading);
   rows->addWidget(controls.Label("suiTabSheet2", "Picasa", "note"));
-  rows->addWidget(WithRow(controls.Group("GroupBox21", "Step 1"),
-                          {controls.Label("Label32", kAccount), account_, get_albums_}));
-  rows->addWidget(WithRow(controls.Group("GroupBox22", "Step 2"),
-                          {controls.Label("Label33", kAlbums), albums_}));
-  rows->addWidget(WithRow(controls.Group("GroupBox23", "Step 3"), {link_album_}));
+  step1_ = WithRow(controls.Group("GroupBox21", "Step 1"),
+                   {controls.Label("Label32", kAccount), account_, get_albums_});
+  step2_ = WithRow(controls.Group("GroupBox22", "Step 2"),
+                   {controls.Label("Label33", kAlbums), albums_});
+  step3_ = WithRow(controls.Group("GroupBox23", "Step 3"), {link_album_});
+  step2_->setEnabled(false);
+  step3_->setEnabled(false);
+  rows->addWidget(step1_);
+  rows->addWidget(step2_);
+  rows->addWidget(step3_);
   rows->addWidget(status_);
   rows->addStretch();
 
   context.refreshed.Add([this](const WindowState& state) { open_site_->setEnabled(state.online); });
+  Workspace& workspace = context.workspace;
+  context.On(open_site_, &QPushButton::clicked,
+             [&workspace] { workspace.launcher.OpenAddress(workspace.service.picasa_address); });
+  context.On(get_albums_, &QPushButton::clicked, [this, &workspace] {
+    const std::string account = account_->text().toStdString();
+    if (workspace.trip.pages.main_page.empty() || account.empty()) return;
+    album_account_ = account;
+    step1_->setEnabled(false);
+    const auto enable = qScopeGuard([this] { step1_->setEnabled(true); });
+    albums_->clear();
+    const std::optional<std::vector<WebAlbum>> albums = FetchWebAlbums(workspace, account);
+    if (!albums) return;
+    for (const WebAlbum& album : *albums) {
+      albums_->addItem(QString::fromStdString(album.title), QString::fromStdString(album.id));
+    }
+    albums_->setCurrentIndex(-1);
+    step2_->setEnabled(true);
+  });
+  context.On(albums_, &QComboBox::activated, [this] { step3_->setEnabled(true); });
+  context.On(link_album_, &QPushButton::clicked, [this, &workspace] {
+    const std::string album_id = albums_->currentData().toString().toStdString();
+    if (workspace.trip.pages.main_page.empty() || album_id.empty()) return;
+    for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(false);
+    const auto enable = qScopeGuard([this] {
+      for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(true);
+    });
+    LinkWebAlbum(workspace, album_account_, album_id, [this](std::string_view text) {
+      status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      status_->repaint();
+    });
+  });
 }
 
 }  // namespace velarion

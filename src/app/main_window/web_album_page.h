@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,10 @@ class WebAlbumPage final : public QWidget {
   QPushButton* link_album_;
   QPushButton* open_site_;
   QLabel* status_;
+  QWidget* step1_;
+  QWidget* step2_;
+  QWidget* step3_;
+  std::string album_account_;  // of the last album list: the photo feed asks for its albums
 };
 
 }  // namespace velarion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,9 @@ namespace velarion {
 inline constexpr std::string_view kWebAlbumMark = "picasa";
 
 // The page with LF line ends, in which every local photo that `table` knows has its album address
-// and the title ends with `title_mark`, once.
+// and the title ends with `title_mark`, once. `replaced`, when given, learns how many addresses
+// were replaced.
 std::string LinkAlbumPhotos(std::string_view page, const WebAlbumPhotoTable& table,
-                            std::string_view title_mark);
+                            std::string_view title_mark, size_t* replaced = nullptr);
 
 }  // namespace velarion

@@ -27,6 +27,11 @@ using WebAlbumPhotoTable = std::vector<WebAlbumPhoto>;
 // leading blanks.
 std::string ReferencedPhotoName(std::string_view address);
 
+// A row for each local photo that the main page refers to with an address ending in ".jpg",
+// once, in the order of first mention. The first such reference of the page is the page's own
+// and is passed over, and so is "parking.jpg".
+WebAlbumPhotoTable CollectPhotoNames(std::string_view page);
+
 // The first row that has an album address for the photo of this exact name, or null.
 const WebAlbumPhoto* FindAlbumPhoto(const WebAlbumPhotoTable& table, std::string_view photo_name);
 

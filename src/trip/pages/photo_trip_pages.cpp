@@ -29,6 +29,7 @@ void WritePages(Workspace& workspace, const PhotoTrip& photo_trip) {
     return std::move(pages.photo_table);
   });
   trip.pages = std::move(paths);
+  trip.web_album_linked = false;  // the new pages refer to the local photos
 }
 
 }  // namespace
