@@ -25,16 +25,21 @@ void ExpectShown(RunningApp& app, const std::string& name) {
   Screenshot(app.window(), name);
 }
 
-TEST(PagesInWindow, StartMapTrackAndPhotoTripFollowEachOther) {
-  RunningApp app({.professional = true});
-  app.Start();
-  ExpectShown(app, "GMap_init");
-
+// Opens a short walk through the dialog and the chooser, and waits for its small page.
+void OpenWalk(RunningApp& app) {
   app.prompts.chosen_files = {
       {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
   app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
   app.Click("SpeedButton14");
   ExpectShown(app, "walk_path_small");
+}
+
+TEST(PagesInWindow, StartMapTrackAndPhotoTripFollowEachOther) {
+  RunningApp app({.professional = true});
+  app.Start();
+  ExpectShown(app, "GMap_init");
+
+  OpenWalk(app);
   app.Click("SpeedButton16");
 
   app.prompts.chosen_files = {
@@ -55,11 +60,7 @@ TEST(PagesInWindow, HiddenCommandsWriteTheUploadPagesOfTheOpenTrip) {
   for (const char* command : {"GMapBlog", "GMapPDA", "GMapPathBlog"}) app.Trigger(command);
   EXPECT_EQ(app.workspace().trip.pages.path_blog_page, "");
 
-  app.prompts.chosen_files = {
-      {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
-  app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
-  app.Click("SpeedButton14");
-  ExpectShown(app, "walk_path_small");
+  OpenWalk(app);
   app.Trigger("GMapPathBlog");
   EXPECT_TRUE(FileExists(app.folders.track_pages() / "walk_path_blog.html"));
 
