@@ -6,14 +6,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <algorithm>
 #include <utility>
 
+#include "app/dialogs/comment_editor.h"
 #include "app/main_window/export_box.h"
 #include "app/main_window/window_context.h"
+#include "app/web/web_view.h"
 #include "app/widgets/photo_preview.h"
 #include "exif/pictures.h"
 #include "photos/photo_list.h"
+#include "trip/photos/comment_preview.h"
 #include "trip/photos/comments.h"
 #include "trip/photos/list_editing.h"
 #include "trip/photos/manual_combine.h"
@@ -48,7 +53,12 @@ void AddHiddenTextControls(WindowContext& context, QWidget& page, const QPlainTe
 
 }  // namespace
 
-CommentPage::CommentPage(WindowContext& context) : context_(context), preview_(new PhotoPreview) {
+CommentPage::CommentPage(WindowContext& context)
+    : context_(context),
+      preview_(new PhotoPreview),
+      comment_preview_(new WebView(context.workspace.launcher)),
+      editor_(new CommentEditor(context.workspace.language, context.workspace.prompts,
+                                &context.window)) {
   setObjectName("Comment");
   preview_->setObjectName("Image1");
   context.controls.Bind(LangKey{"Sub_Form", "lang_00101", "Loading Photos"},
@@ -67,6 +77,9 @@ CommentPage::CommentPage(WindowContext& context) : context_(context), preview_(n
   rows->addLayout(photo);
   rows->addLayout(TextRows(), 1);
   AddHiddenTextControls(context, *this, plain_comment_);
+  context.AddCommand("cppweb_comment", [this] {
+    if (const auto row = context_.photos.shown_row()) ShowCommentPreview(*row);
+  });
 }
 
 QLayout* CommentPage::PhotoButtons() {
@@ -119,8 +132,15 @@ QLayout* CommentPage::TextRows() {
       controls.Button("Save_comment", LangKey{"Google_Maps", "lang_90006", "Save Comment"}, "save"),
       [this](size_t row) { SaveComment(context_.workspace, row, TypedComment()); });
   html_comment_frame_ = controls.Group("suiGroupBox1");
-  QPushButton* edit_comment =
-      controls.Button("HTML_edit", LangKey{"Google_Maps", "lang_90206", "Comment Edit"}, "pencil");
+  comment_preview_->setObjectName("CppWebBrowser5");
+  // It shows how the comment looks; what its markup may run is decided where a page is written.
+  comment_preview_->engine_view().settings()->setAttribute(QWebEngineSettings::JavascriptEnabled,
+                                                           false);
+  comment_preview_->engine_view().settings()->setDefaultTextEncoding("utf-8");
+  (new QVBoxLayout(html_comment_frame_))->addWidget(comment_preview_);
+  QPushButton* edit_comment = Wire(
+      controls.Button("HTML_edit", LangKey{"Google_Maps", "lang_90206", "Comment Edit"}, "pencil"),
+      [this](size_t row) { EditComment(row); });
 
   context_.refreshed.Add([this, save_comment, edit_comment](const WindowState& state) {
     plain_comment_->setVisible(!state.professional);
@@ -155,6 +175,35 @@ QPushButton* CommentPage::Wire(QPushButton* button, RowCommand command, RowRule 
   return button;
 }
 
+// Only with the photo's own picture in view, so that the user knows whose comment this is.
+void CommentPage::EditComment(size_t row) {
+  if (!preview_->has_picture()) return;
+  editor_->Edit(context_.workspace.trip.photos.at(row).description,
+                [this, row](const std::string& body) { return SaveEdited(row, body); });
+}
+
+bool CommentPage::SaveEdited(size_t row, const std::string& body) {
+  Workspace& workspace = context_.workspace;
+  if (row >= workspace.trip.photos.size()) return false;
+  try {
+    SaveEditedComment(workspace, row, body);
+  } catch (const Error& error) {
+    workspace.prompts.ShowError(error.what());
+    return false;
+  }
+  ShowCommentPreview(row);
+  return true;
+}
+
+void CommentPage::ShowCommentPreview(size_t row) {
+  const std::string& description = context_.workspace.trip.photos.at(row).description;
+  plain_comment_->setPlainText(ToQString(description));
+  shown_description_ = description;
+  if (const auto file = WriteCommentPreview(context_.workspace, row)) {
+    comment_preview_->ShowFile(*file);
+  }
+}
+
 void CommentPage::ShowDetails() {
   Workspace& workspace = context_.workspace;
   const size_t row = context_.photos.shown_row().value();
@@ -162,6 +211,7 @@ void CommentPage::ShowDetails() {
   new_name_->setText(ToQString(std::filesystem::path(DisplayName(photo, row)).stem().native()));
   plain_comment_->setPlainText(ToQString(photo.description));
   shown_description_ = photo.description;
+  if (workspace.options.mode == ChooseMode::kProfessional) ShowCommentPreview(row);
   if (!workspace.options.advance_settings) return;
   preview_->SetPicture(
       workspace.jobs.Run([&](Progress&) { return ReadPreview(photo.file, kPreviewBox); }));
@@ -223,6 +273,7 @@ void CommentPage::resizeEvent(QResizeEvent* /*event*/) {
        std::initializer_list<QWidget*>{new_name_, plain_comment_, html_comment_frame_}) {
     below->setFixedWidth(width);
   }
+  html_comment_frame_->setMinimumHeight(width / 2);
 }
 
 }  // namespace velarion

@@ -12,7 +12,9 @@ class QPushButton;
 
 namespace velarion {
 
+class CommentEditor;
 class PhotoPreview;
+class WebView;
 class WindowContext;
 
 // The photo whose details are shown: its preview, name and comment, and the commands that change
@@ -31,6 +33,10 @@ class CommentPage final : public QWidget {
   // Has `button` run `command` for the shown photo, and enables it while `allowed` holds for that.
   QPushButton* Wire(QPushButton* button, RowCommand command, RowRule allowed = {});
 
+  void EditComment(size_t row);
+  bool SaveEdited(size_t row, const std::string& body);
+  void ShowCommentPreview(size_t row);
+
   void ShowDetails();
   void FollowShownPhoto();
 
@@ -47,6 +53,8 @@ class CommentPage final : public QWidget {
   QLineEdit* new_name_;
   QPlainTextEdit* plain_comment_;
   QGroupBox* html_comment_frame_;
+  WebView* comment_preview_;
+  CommentEditor* editor_;
   std::string shown_description_;  // as it was stored when last looked at
 };
 

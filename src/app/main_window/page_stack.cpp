@@ -16,6 +16,7 @@
 #include "app/main_window/time_page.h"
 #include "app/main_window/web_album_page.h"
 #include "app/web/web_view.h"
+#include "trip/map/page_file.h"
 
 namespace velarion {
 namespace {
@@ -77,6 +78,8 @@ PageStack::PageStack(MainWindow& window) : stack_(new QStackedWidget) {
   rows->addWidget(HiddenTabs(context));
   rows->addWidget(stack_);
   window.page_asked_for.Add([this](MainPage page) { Show(page); });
+  context.AddCommand("direct_run_html",
+                     [&workspace = context.workspace] { ShowChosenPage(workspace); });
 }
 
 void PageStack::Show(MainPage page) {

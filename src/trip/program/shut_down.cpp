@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "trip/pages/start_map.h"
 #include "trip/photos/camera_clock.h"
+#include "trip/photos/comment_preview.h"
 #include "trip/tracks/history_commands.h"
 
 namespace velarion {
@@ -24,7 +25,7 @@ void DeleteTemporaryFiles(Workspace& workspace) {
   RemoveFile(trip.pages.small_page);
   RemoveFile(trip.pages.track_small_page);
   RemoveFile(StartPagePath(workspace.folders));
-  RemoveFile(workspace.folders.program / "comment.html");
+  RemoveFile(CommentPreviewPath(workspace.folders));
 }
 
 }  // namespace
