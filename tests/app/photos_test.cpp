@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,9 +12,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <clocale>
 #include <cstdlib>
 
+#include "app/support/page_probe.h"
 #include "app/support/running_app.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -27,6 +34,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const fs::path kSample = SourceTree() / "samples/north-coast.pvx";
 
@@ -83,7 +91,8 @@ class PhotosInWindow : public testing::Test {
     }
     app_ = std::make_unique<RunningApp>(AppSetup{
         .formats = *where.locale ? RegionalFormats::OfLocale(where.locale) : RegionalFormats(),
-        .settings = "[Generate]\nCheck6=1\n"});  // the icon chooser wants the advanced settings
+        .settings = "[Generate]\nCheck6=1\n",  // the icon chooser wants the advanced settings
+        .professional = professional_});
     app_->clock.zone = where.clock_zone;
 
     std::vector<DateTime> taken;
@@ -167,6 +176,7 @@ class PhotosInWindow : public testing::Test {
   fs::path folder() const { return photos_[0].parent_path(); }
 
   Surroundings where_;
+  bool professional_ = false;
   std::unique_ptr<RunningApp> app_;
   fs::path track_;
   std::vector<fs::path> photos_;
@@ -304,6 +314,132 @@ TEST_F(PhotosInWindow, InsertedPhotosTakeTheirFolderOnlyForTheNextDialog) {
   EXPECT_THAT(ReadFile(folder() / "Photo_Time_Interval.ini"), HasSubstr("Hour=9\r\n"));
   EXPECT_EQ(ReadFile(more.parent_path() / "Photo_Time_Interval.ini"), other_offset);
   EXPECT_THAT(app().prompts.messages, testing::IsEmpty());
+}
+
+// The editor of formatted comments, as the professional mode shows it.
+class CommentEditing : public PhotosInWindow {
+ protected:
+  void SetUp() override {
+    professional_ = true;
+    Prepare(kAtHome);
+    StartWithMatchedPhotos();
+  }
+
+  // Opens the editor on the shown photo, has `edit` act in it once its comment has loaded, and
+  // returns when it has closed.
+  void Edit(const std::function<void(QWidget& editor, QWidget& text)>& edit) {
+    bool acted = false;
+    app().WhenShown("Form3", [&](QWidget& editor) {
+      ASSERT_TRUE(WaitFor([&] { return Find(editor, "BitBtn3").isEnabled(); }));
+      QWidget& text = *Find(editor, "CppWebBrowser1").findChild<QWebEngineView*>()->focusProxy();
+      edit(editor, text);
+      acted = true;
+    });
+    app().Click("HTML_edit");
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(ShownWindow("Form3"), nullptr);
+  }
+
+  std::string Preview() {
+    auto& preview = app().Find<WebView>("CppWebBrowser5");
+    std::optional<QString> html;
+    preview.engine_view().page()->toHtml([&](const QString& text) { html = text; });
+    EXPECT_TRUE(WaitFor([&] { return html.has_value(); }));
+    return html.value_or("").toStdString();
+  }
+};
+
+TEST_F(CommentEditing, BoldColourLinkAndChineseAreSavedShownAndKept) {
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
+  app().prompts.questions.clear();
+  Edit([&](QWidget& editor, QWidget& text) {
+    EXPECT_EQ(Find<QComboBox>(editor, "cb_FontSize").currentText(), "3");
+    EXPECT_EQ(Find<QComboBox>(editor, "cb_Font").currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(editor, "cb_color").currentText(), "Money Green");
+    Screenshot(editor, "comment_editor");
+    editor.activateWindow();
+    QTest::mouseClick(&text, Qt::LeftButton, {}, {40, 20});
+    QTest::keyClicks(&text, "Harbour ");
+    QInputMethodEvent chinese;
+    chinese.setCommitString("港口夜景");
+    QApplication::sendEvent(&text, &chinese);
+    QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    Click(editor, "suiButton1");
+    auto& color = Find<QComboBox>(editor, "cb_color");
+    color.setCurrentIndex(color.findText("Red"));
+    Q_EMIT color.activated(color.currentIndex());
+    app().WhenShown("HyperlinkDialog", [](QWidget& dialog) {
+      auto& ask = static_cast<QInputDialog&>(dialog);
+      ask.setTextValue("http://127.0.0.1:9/harbour?a=1&b=2");
+      ask.accept();
+    });
+    Click(editor, "suiButton13");
+    ASSERT_TRUE(WaitFor([&] { return !ShownWindow("HyperlinkDialog"); }));
+    QTest::qWait(200);
+    Screenshot(editor, "comment_editor_edited");
+    Click(editor, "BitBtn3");
+  });
+  EXPECT_THAT(app().prompts.questions, testing::IsEmpty());
+
+  const std::string comment = app().workspace().trip.photos[1].description;
+  EXPECT_THAT(comment, HasSubstr("<B>"));
+  EXPECT_THAT(comment, HasSubstr("color=\"#ff0000\""));
+  EXPECT_THAT(comment,
+              HasSubstr("<A href=\"http://127.0.0.1:9/harbour?a=1&amp;b=2\" target=_blank>"));
+  EXPECT_THAT(comment, HasSubstr("Harbour 港口夜景"));
+  EXPECT_THAT(comment, Not(HasSubstr("<P>")));
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), comment);
+  ASSERT_TRUE(WaitFor([&] { return Preview().find("港口夜景") != std::string::npos; }));
+  EXPECT_THAT(Preview(),
+              HasSubstr("<a href=\"http://127.0.0.1:9/harbour?a=1&amp;b=2\" target=\"_blank\">"));
+  Screenshot(app().window(), "comment_page_professional");
+
+  app().Click("SpeedButton16");  // the trip's pages, written anew
+  {
+    TestPage page(app().workspace().trip.pages.main_page);
+    page.Click(page.CentreOf("#pic2"));
+    ASSERT_TRUE(WaitFor([&] { return !page.Map().info_windows.empty(); }));
+    const std::string info = page.Map().info_windows.front().html;
+    EXPECT_THAT(info, HasSubstr("港口夜景"));
+    EXPECT_THAT(info,
+                testing::ContainsRegex("<font color=\"#ff0000\"><b>|<b><font color=\"#ff0000\">"));
+    EXPECT_THAT(info, HasSubstr("href=\"http://127.0.0.1:9/harbour?a=1&amp;b=2\""));
+    EXPECT_THAT(page.Faults(), testing::IsEmpty());
+  }
+  app().Close();
+
+  app().Start();
+  app().prompts.answers = {false, false};
+  OpenTrackAndPhotos();
+  EXPECT_EQ(app().workspace().trip.photos[1].description, comment);
+}
+
+TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {
+  const PhotoGrid& photos = app().workspace().trip.photos;
+  const auto type_and_close = [](const char* typed) {
+    return [typed](QWidget& editor, QWidget& text) {
+      editor.activateWindow();
+      QTest::mouseClick(&text, Qt::LeftButton, {}, {40, 20});
+      QTest::keyClicks(&text, typed);
+      QTest::qWait(100);
+      editor.close();
+    };
+  };
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(0));
+  app().prompts.questions.clear();
+  app().prompts.answers = {false};
+  Edit(type_and_close("dropped"));
+  EXPECT_EQ(photos[0].description, "");
+  app().prompts.answers = {true};
+  Edit(type_and_close("kept"));
+  EXPECT_EQ(photos[0].description, "<BODY>kept</BODY>");
+  EXPECT_THAT(app().prompts.questions, ElementsAre("Save File?", "Save File?"));
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), "<BODY>kept</BODY>");
+
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(2));
+  Edit([](QWidget& editor, QWidget&) { Click(editor, "BitBtn3"); });
+  EXPECT_EQ(photos[2].description, "<BODY></BODY>");
+  EXPECT_EQ(app().prompts.questions.size(), 2u);
 }
 
 }  // namespace

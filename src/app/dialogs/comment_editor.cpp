@@ -189,8 +189,10 @@ QLayout* CommentEditor::FormatRow() {
   font_size_->setObjectName("cb_FontSize");
   for (int size = 1; size <= 7; ++size) font_size_->addItem(QString::number(size));
   font_size_->setMinimumWidth(73);
-  color_->setMinimumWidth(97);
-  back_color_->setMinimumWidth(121);
+  for (QComboBox* box : {color_, back_color_}) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(11);  // "Money Green"
+  }
   save_button_ = controls_.Button("BitBtn3", LangKey{"Google_Maps", "lang_90191", "Save"}, "save");
   save_button_->setMinimumSize(113, 49);
 
