@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "app/main_window/hidden_album_sheets.h"
 #include "app/main_window/window_context.h"
 #include "trip/pages/web_album_linking.h"
 
@@ -64,6 +65,7 @@ WebAlbumPage::WebAlbumPage(WindowContext& context) {
   rows->addWidget(step3_);
   rows->addWidget(status_);
   rows->addStretch();
+  AddHiddenAlbumSheets(context, *this);
 
   context.refreshed.Add([this](const WindowState& state) { open_site_->setEnabled(state.online); });
   Workspace& workspace = context.workspace;

@@ -142,6 +142,16 @@ std::string AlbumPhotoFeedAddress(std::string_view base, std::string_view accoun
       .append("?kind=photo");
 }
 
+std::string NamedAlbumFeedAddress(std::string_view base, std::string_view account,
+                                  std::string_view album_title) {
+  return std::string(base)
+      .append(kFeedPath)
+      .append(PercentEncode(account))
+      .append("/album/")
+      .append(PercentEncode(album_title))
+      .append("?kind=photo");
+}
+
 std::optional<std::vector<WebAlbum>> ReadAlbumList(std::string_view feed) {
   QXmlStreamReader reader(Bytes(feed));
   reader.setNamespaceProcessing(false);  // the feeds name their elements with prefixes

@@ -21,6 +21,9 @@ struct WebAlbum {
 std::string AlbumListAddress(std::string_view base, std::string_view account);
 std::string AlbumPhotoFeedAddress(std::string_view base, std::string_view account,
                                   std::string_view album_id);
+// The photo feed of the album that has this title; account and title are percent-encoded.
+std::string NamedAlbumFeedAddress(std::string_view base, std::string_view account,
+                                  std::string_view album_title);
 
 // The albums of an album list feed, id and title from the same entry. Entries without an id are
 // left out. Nothing for text that is not a well-formed feed.

@@ -7,7 +7,7 @@
 namespace velarion {
 
 std::string LinkAlbumPhotos(std::string_view page, const WebAlbumPhotoTable& table,
-                            std::string_view title_mark, size_t* replaced) {
+                            std::string_view title_mark, size_t* replaced, LeadingBlanks blanks) {
   using namespace page_marker;
   const auto mark_title = [&](const MarkerContext& at) -> std::optional<PageEdit> {
     if (at.before.ends_with(title_mark)) return std::nullopt;
@@ -15,7 +15,7 @@ std::string LinkAlbumPhotos(std::string_view page, const WebAlbumPhotoTable& tab
   };
   const auto album_address = [&](std::string_view address) -> std::optional<std::string> {
     if (!address.starts_with("file:")) return std::nullopt;
-    const WebAlbumPhoto* photo = FindAlbumPhoto(table, ReferencedPhotoName(address));
+    const WebAlbumPhoto* photo = FindAlbumPhoto(table, ReferencedPhotoName(address, blanks));
     if (photo == nullptr) return std::nullopt;
     if (replaced != nullptr) ++*replaced;
     return WebAddress(photo->s288_www_url);

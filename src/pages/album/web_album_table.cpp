@@ -8,13 +8,14 @@
 
 namespace velarion {
 
-std::string ReferencedPhotoName(std::string_view address) {
+std::string ReferencedPhotoName(std::string_view address, LeadingBlanks blanks) {
   address.remove_prefix(address.find_last_of("/\\") + 1);
   std::string name = PercentDecode(ReplaceAll(address, "&#39;", "'"));
-  return name.erase(0, name.find_first_not_of(' '));
+  if (blanks == LeadingBlanks::kRemoved) name.erase(0, name.find_first_not_of(' '));
+  return name;
 }
 
-WebAlbumPhotoTable CollectPhotoNames(std::string_view page) {
+WebAlbumPhotoTable CollectPhotoNames(std::string_view page, LeadingBlanks blanks) {
   WebAlbumPhotoTable table;
   const std::string lower = ToLower(page);
   std::set<std::string> collected;
@@ -33,7 +34,7 @@ WebAlbumPhotoTable CollectPhotoNames(std::string_view page) {
     if (quote == std::string_view::npos || page[quote] != '\'') continue;
     const std::string_view address = page.substr(quote + 1, end + 3 - quote - 1);
     if (!address.starts_with("file:")) continue;  // only local photos can be replaced
-    const std::string name = ReferencedPhotoName(address);
+    const std::string name = ReferencedPhotoName(address, blanks);
     if (name == "parking.jpg") continue;
     if (collected.insert(name).second) table.push_back({.photo_name = name});
   }

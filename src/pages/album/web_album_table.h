@@ -23,14 +23,19 @@ struct WebAlbumPhoto {
 
 using WebAlbumPhotoTable = std::vector<WebAlbumPhoto>;
 
-// The file name in a photo's address as a page writes it: without its folder, its escaping and
-// leading blanks.
-std::string ReferencedPhotoName(std::string_view address);
+// What becomes of the blanks at the start of a page's photo name. The names of a Flickr album's
+// photos keep them.
+enum class LeadingBlanks { kRemoved, kKept };
+
+// The file name in a photo's address as a page writes it: without its folder and its escaping.
+std::string ReferencedPhotoName(std::string_view address,
+                                LeadingBlanks blanks = LeadingBlanks::kRemoved);
 
 // A row for each local photo that the main page refers to with an address ending in ".jpg",
 // once, in the order of first mention. The first such reference of the page is the page's own
 // and is passed over, and so is "parking.jpg".
-WebAlbumPhotoTable CollectPhotoNames(std::string_view page);
+WebAlbumPhotoTable CollectPhotoNames(std::string_view page,
+                                     LeadingBlanks blanks = LeadingBlanks::kRemoved);
 
 // The first row that has an album address for the photo of this exact name, or null.
 const WebAlbumPhoto* FindAlbumPhoto(const WebAlbumPhotoTable& table, std::string_view photo_name);

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "net/http.h"
 #include "pages/album/album_links.h"
+#include "pages/album/flickr_feed.h"
 #include "trip/pages/page_writing.h"
 #include "trip/pages/preview.h"
 
@@ -12,6 +13,11 @@ namespace velarion {
 namespace {
 
 constexpr std::string_view kSection = "Google_Maps";
+constexpr std::string_view kPagePathKey = "HtmlPhotoPath";
+
+LeadingBlanks BlanksOf(const WebAlbumStepRequest& request) {
+  return request.flickr_mode ? LeadingBlanks::kKept : LeadingBlanks::kRemoved;
+}
 
 void TellFetchFailed(Workspace& workspace) {
   workspace.prompts.Show(
@@ -44,14 +50,15 @@ std::string ReadPage(const std::filesystem::path& page) {
 
 // Rewrites the pages that exist; returns how many addresses were replaced. Throws FileError,
 // and then has replaced none of them.
-size_t PointPagesAtAlbum(const Trip& trip) {
+size_t PointPagesAtAlbum(const Trip& trip, LeadingBlanks blanks) {
   const std::filesystem::path& main_page = trip.pages.main_page;
   const std::filesystem::path& photo_page = trip.pages.photo_page;
+  if (main_page.empty()) return 0;
   size_t replaced = 0;
   const auto linked = [&](const std::filesystem::path& page) {
     if (page.empty() || !FileExists(page)) return std::optional<std::string>();
     return std::optional(
-        LinkAlbumPhotos(ReadFile(page), trip.web_album_photos, kWebAlbumMark, &replaced));
+        LinkAlbumPhotos(ReadFile(page), trip.web_album_photos, kWebAlbumMark, &replaced, blanks));
   };
   const std::optional<std::string> main_text = linked(main_page);
   const std::optional<std::string> photo_text = linked(photo_page);
@@ -63,6 +70,16 @@ size_t PointPagesAtAlbum(const Trip& trip) {
         {main_text ? PageFile{main_page, *main_text} : PageFile{photo_page, *photo_text}});
   }
   return replaced;
+}
+
+// The photos of the main page, which is brought up to date first: pages that were out of date
+// would be written anew after the links, and lose them. Nothing without a main page.
+std::optional<WebAlbumPhotoTable> CollectedPhotos(Workspace& workspace, LeadingBlanks blanks) {
+  RewriteEditedPages(workspace);
+  const std::filesystem::path& main_page = workspace.trip.pages.main_page;
+  if (main_page.empty()) return std::nullopt;
+  workspace.settings.WriteText("File", kPagePathKey, (main_page.parent_path() / "").string());
+  return CollectPhotoNames(ReadPage(main_page), blanks);
 }
 
 }  // namespace
@@ -90,31 +107,49 @@ void LinkWebAlbum(Workspace& workspace, std::string_view account, std::string_vi
     status(language.FixedText("相簿資訊檔下載成功....", "Album information downloaded...."));
     status(language.FixedText("分析相簿資訊檔且進行置換作業....",
                               "Matching the album's photos and replacing them...."));
-    // Pages that were out of date would be written anew after the links, and lose them.
-    RewriteEditedPages(workspace);
-    WebAlbumPhotoTable table = CollectPhotoNames(ReadPage(trip.pages.main_page));
-    if (!MatchAlbumPhotos(*feed, table)) {
+    std::optional<WebAlbumPhotoTable> table = CollectedPhotos(workspace, LeadingBlanks::kRemoved);
+    if (!table) {
+      trip.web_album_photos.clear();
+    } else if (!MatchAlbumPhotos(*feed, *table)) {
       TellFetchFailed(workspace);
     } else {
-      trip.web_album_photos = std::move(table);
-      if (!IsFullyMatched(trip.web_album_photos)) {
-        const bool some = std::ranges::any_of(
-            trip.web_album_photos, [](const auto& photo) { return !photo.s288_www_url.empty(); });
-        if (some) {
-          Tell(workspace, "lang_90202", "Some Photos can't match, Please Check Photo info!!");
-        } else {
-          Tell(workspace, "lang_90203", "All Photos can't match, Please Check Photo info!!");
-        }
-      } else if (PointPagesAtAlbum(trip) == 0) {
-        Tell(workspace, "lang_90205", "N0 Combine");
+      trip.web_album_photos = std::move(*table);
+      if (IsFullyMatched(trip.web_album_photos)) {
+        PointPagesAtWebAlbum(workspace, {});
+      } else if (std::ranges::any_of(trip.web_album_photos, [](const auto& photo) {
+                   return !photo.s288_www_url.empty();
+                 })) {
+        Tell(workspace, "lang_90202", "Some Photos can't match, Please Check Photo info!!");
       } else {
-        Tell(workspace, "lang_90204", "Combine OK");
-        trip.web_album_linked = true;
-        Preview(workspace);
+        Tell(workspace, "lang_90203", "All Photos can't match, Please Check Photo info!!");
       }
     }
   }
   status({});
+}
+
+void CollectWebAlbumPhotos(Workspace& workspace, const WebAlbumStepRequest& request) {
+  workspace.trip.web_album_photos =
+      CollectedPhotos(workspace, BlanksOf(request)).value_or(WebAlbumPhotoTable());
+}
+
+void MatchFlickrFeedFile(Workspace& workspace) {
+  const std::optional<std::filesystem::path> file =
+      workspace.prompts.ChooseFile({.filter = "Flicker photo info files|*.gne",
+                                    .start = workspace.settings.ReadText("File", kPagePathKey)});
+  if (file) MatchFlickrPhotos(ReadFile(*file), workspace.trip.web_album_photos);
+}
+
+void PointPagesAtWebAlbum(Workspace& workspace, const WebAlbumStepRequest& request) {
+  RewriteEditedPages(workspace);
+  Trip& trip = workspace.trip;
+  if (PointPagesAtAlbum(trip, BlanksOf(request)) == 0) {
+    Tell(workspace, "lang_90205", "N0 Combine");
+    return;
+  }
+  Tell(workspace, "lang_90204", "Combine OK");
+  trip.web_album_linked = true;
+  Preview(workspace);
 }
 
 }  // namespace velarion

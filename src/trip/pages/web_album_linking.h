@@ -21,4 +21,23 @@ std::optional<std::vector<WebAlbum>> FetchWebAlbums(Workspace& workspace, std::s
 void LinkWebAlbum(Workspace& workspace, std::string_view account, std::string_view album_id,
                   const std::function<void(std::string_view)>& status);
 
+struct WebAlbumStepRequest {
+  bool flickr_mode = false;  // the page's photo names keep their leading blanks
+};
+
+// Starts the trip's web-album table afresh with the photos that the main page refers to, and
+// stores the page's folder as [File] HtmlPhotoPath. Without a main page, or with one that cannot
+// be read, the table is left empty.
+void CollectWebAlbumPhotos(Workspace& workspace, const WebAlbumStepRequest& request);
+
+// Asks for a saved public photo feed of the photo-sharing service and gives the photos of the
+// table the addresses that it has for them. Throws FileError when the file cannot be read.
+void MatchFlickrFeedFile(Workspace& workspace);
+
+// Points the main page and the photo page at the album addresses of the table, and tells the user
+// the outcome; once something was replaced, the trip is linked and its main page opens in the
+// browser. Nothing is replaced without a main page. Throws FileError, and then has changed
+// neither page.
+void PointPagesAtWebAlbum(Workspace& workspace, const WebAlbumStepRequest& request);
+
 }  // namespace velarion

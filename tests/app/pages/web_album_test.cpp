@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include "app/support/running_app.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "pages/escaping.h"
 #include "support/jpeg_builder.h"
 #include "support/track_builder.h"
 
@@ -18,9 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-TEST(WebAlbum, StepsThroughThePageLinkTheTripToTheServicesAlbum) {
-  RunningApp app({.professional = true});
-  app.Start();
+void OpenTripWithTwoPhotos(RunningApp& app) {
   app.prompts.chosen_files = {
       {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
   app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
@@ -31,6 +31,12 @@ TEST(WebAlbum, StepsThroughThePageLinkTheTripToTheServicesAlbum) {
        app.folder.Write("IMG_2.JPG",
                         MakeJpeg({.size = {480, 640}, .capture_time = "2024:05:01 08:06:00"}))}};
   app.Click("SpeedButton15");
+}
+
+TEST(WebAlbum, StepsThroughThePageLinkTheTripToTheServicesAlbum) {
+  RunningApp app({.professional = true});
+  app.Start();
+  OpenTripWithTwoPhotos(app);
   const Trip& trip = app.workspace().trip;
   ASSERT_EQ(trip.photo_table.size(), 2);
   const auto album = app.service.data() / "albums/alice/Spring 台北";
@@ -68,6 +74,67 @@ TEST(WebAlbum, StepsThroughThePageLinkTheTripToTheServicesAlbum) {
     EXPECT_THAT(shown.Text("document.title"), testing::EndsWith("picasa"));
     EXPECT_THAT(shown.Faults(), IsEmpty());
     Screenshot(shown.view, "web_album_" + page.stem().string());
+  }
+  app.Close();
+}
+
+TEST(WebAlbum, HiddenCommandsOpenTheFeedsAndLinkTheTripToASavedFlickrFeed) {
+  RunningApp app({.settings = "FlickrAddress=http://flickr.test\r\n"});
+  app.Start();
+  EXPECT_TRUE(app.Find("TabSheet5").isHidden() && app.Find("TabSheet6").isHidden());
+  auto& account = app.Find<QLineEdit>("picasa_id");
+  EXPECT_EQ(account.text(), "picasa_id");
+  account.setText("a b");
+  Q_EMIT account.editingFinished();
+  EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("PicasaID=a b\r\n"));
+  app.Find<QLineEdit>("albumName").setText("Trip & 1");
+  app.Find<QLineEdit>("flicker_id").setText("12@N0");
+  app.Find<QLineEdit>("flicker_tag").setText("x,y z");
+  const auto attachment = app.folder.Write("notes.txt", "");
+  app.prompts.chosen_files = {{attachment}};
+  for (const char* command : {"BitBtn21", "BitBtn26", "Picasa", "flickr", "sendMail"}) {
+    app.Trigger(command);
+  }
+  EXPECT_THAT(app.launcher.opened,
+              ElementsAre(app.service.Address("data/feed/api/user/a%20b/album/Trip%20%26%201"
+                                              "?kind=photo"),
+                          "http://flickr.test/services/feeds/photos_public.gne?id=12%40N0"
+                          "&tags=x%2Cy%20z",
+                          app.service.Address(), "http://flickr.test/",
+                          "mailto:?Subject=Photo%20sharing%20information", attachment.string()));
+
+  OpenTripWithTwoPhotos(app);
+  const Trip& trip = app.workspace().trip;
+  app.Trigger("BitBtn27");
+  ASSERT_EQ(trip.web_album_photos.size(), 4);  // each photo and its small copy
+  std::string feed = "<?xml version='1.0'?><feed><title>Uploads</title>";
+  for (size_t row = 0; row < trip.web_album_photos.size(); ++row) {
+    const std::string& name = trip.web_album_photos[row].photo_name;
+    feed += fmt::format(
+        "<entry><title>{}</title><content type='html'>&lt;img src=&quot;"
+        "http://pictures.test/{}_m.jpg&quot; /&gt;</content></entry>",
+        name.substr(0, name.size() - 4), row);
+  }
+  app.prompts.chosen_files = {{app.folder.Write("photos.gne", feed + "</feed>")}};
+  app.Trigger("BitBtn28");
+  const FileChoice& choice = app.prompts.file_choices.back();
+  EXPECT_EQ(choice.filter, "Flicker photo info files|*.gne");
+  EXPECT_EQ(choice.start, (trip.pages.main_page.parent_path() / "").string());
+  app.launcher.opened.clear();
+  app.Trigger("BitBtn29");
+
+  EXPECT_THAT(app.prompts.messages, ElementsAre("Combine OK"));
+  EXPECT_TRUE(trip.web_album_linked);
+  EXPECT_THAT(app.launcher.opened, ElementsAre(trip.pages.main_page.string()));
+  for (const auto& page : {trip.pages.main_page, trip.pages.photo_page}) {
+    const std::string text = ReadFile(page);
+    EXPECT_THAT(text, HasSubstr("picasa</title>"));
+    for (size_t row = 0; row < trip.web_album_photos.size(); ++row) {
+      EXPECT_THAT(text, HasSubstr(fmt::format("'http://pictures.test/{}_m.jpg'", row)));
+    }
+    for (const PagePhoto& photo : trip.photo_table) {
+      EXPECT_THAT(text, testing::Not(HasSubstr(FileAddress(photo.copies.reduced))));
+    }
   }
   app.Close();
 }

@@ -38,6 +38,8 @@ TEST(AlbumFeeds, AddressesEncodeWhatTheUserTypedAndTheServerSent) {
             "https://a.test/data/feed/api/user/..%2Fa%20b%3F%26?kind=album");
   EXPECT_EQ(AlbumPhotoFeedAddress("http://a.test/", "al#ice", "12/../3"),
             "http://a.test/data/feed/api/user/al%23ice/albumid/12%2F..%2F3?kind=photo");
+  EXPECT_EQ(NamedAlbumFeedAddress("http://a.test/", "al ice/..", "Trip & 1?"),
+            "http://a.test/data/feed/api/user/al%20ice%2F../album/Trip%20%26%201%3F?kind=photo");
 }
 
 TEST(AlbumFeeds, AlbumListTakesIdAndTitleFromTheSameEntry) {
