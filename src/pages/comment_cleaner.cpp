@@ -47,8 +47,9 @@ class NextMark {
   bool searched_ = false;
 };
 
+// "<A", any one character, then "href".
 bool IsLinkStart(std::string_view text, size_t at) {
-  return text.substr(at, 2) == "<A" && text.substr(at + 3, 4) == "href";
+  return at + 7 <= text.size() && text.substr(at, 2) == "<A" && text.substr(at + 3, 4) == "href";
 }
 
 // Only these characters of the style's name are looked at, as the editor has always written it.

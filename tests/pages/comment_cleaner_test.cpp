@@ -31,6 +31,7 @@ TEST(CommentCleanerTest, MarkupLinksBreaksAndStyles) {
       {"lower case is left", "<a href=x>a</a><p>b</p><P class=c>d",
        "<a href=x>a</a><p>b</p><P class=c>d"},
       {"a link that never closes", "<A href=x", "<A href=x"},
+      {"a link start at the very end", "<? <A", "<? <A"},
       {"background colour", "<SPAN style=\"BACKGROUND-COLOR: #ff0000\">r</SPAN>",
        "<SPAN style='BACKGROUND-COLOR: #ff0000'>r</SPAN>"},
       {"a style that never closes", "<SPAN style=\"BACKGROUND-COLOR: red",

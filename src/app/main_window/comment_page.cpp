@@ -140,7 +140,7 @@ QLayout* CommentPage::TextRows() {
   (new QVBoxLayout(html_comment_frame_))->addWidget(comment_preview_);
   QPushButton* edit_comment = Wire(
       controls.Button("HTML_edit", LangKey{"Google_Maps", "lang_90206", "Comment Edit"}, "pencil"),
-      [this](size_t row) { EditComment(row); });
+      [this](size_t row) { EditComment(row); }, [this](size_t) { return preview_->has_picture(); });
 
   context_.refreshed.Add([this, save_comment, edit_comment](const WindowState& state) {
     plain_comment_->setVisible(!state.professional);

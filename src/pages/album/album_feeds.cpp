@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/text.h"
 
@@ -83,12 +84,7 @@ std::string WithFolder(std::string_view address, std::string_view old_folder,
       .append(address.substr(name));
 }
 
-const Picture* FindPicture(const std::vector<Picture>& pictures, std::string_view address) {
-  const auto found = std::ranges::find(pictures, address, &Picture::address);
-  return found == pictures.end() ? nullptr : &*found;
-}
-
-// The file name of an album photo as the page would know it: decoded, extension "jpg".
+// An album photo's file name as the page would know it: extension "jpg".
 std::optional<std::string> AlbumPhotoName(std::string_view file_name) {
   const size_t dot = file_name.rfind('.');
   if (dot == std::string_view::npos || !EqualsIgnoringCase(file_name.substr(dot), ".jpg")) {
@@ -97,14 +93,32 @@ std::optional<std::string> AlbumPhotoName(std::string_view file_name) {
   return std::string(file_name.substr(0, dot)).append(".jpg");
 }
 
-WebAlbumPhoto* FindRow(WebAlbumPhotoTable& table, std::string_view photo_name) {
-  const auto row = std::ranges::find_if(table, [&](const WebAlbumPhoto& photo) {
-    return EqualsIgnoringCase(photo.photo_name, photo_name);
-  });
-  return row == table.end() ? nullptr : &*row;
+// The rows by their names without regard to ASCII case; of equal names, the first row.
+class RowIndex {
+ public:
+  explicit RowIndex(WebAlbumPhotoTable& table) {
+    for (WebAlbumPhoto& row : table) rows_.emplace(ToLower(row.photo_name), &row);
+  }
+
+  WebAlbumPhoto* Find(std::string_view photo_name) const {
+    const auto found = rows_.find(ToLower(photo_name));
+    return found == rows_.end() ? nullptr : found->second;
+  }
+
+ private:
+  std::unordered_map<std::string, WebAlbumPhoto*> rows_;
+};
+
+// An entry's full-size pictures by their addresses; of equal ones, the first.
+using ContentIndex = std::unordered_map<std::string_view, const Picture*>;
+
+ContentIndex ContentsOf(const FeedEntry& entry) {
+  ContentIndex contents;
+  for (const Picture& content : entry.contents) contents.emplace(content.address, &content);
+  return contents;
 }
 
-void MatchThumbnail(const FeedEntry& entry, const Picture& thumbnail, WebAlbumPhotoTable& table) {
+void MatchThumbnail(const ContentIndex& contents, const Picture& thumbnail, const RowIndex& rows) {
   if (!IsAcceptedAlbumAddress(thumbnail.address)) return;
   const auto [folder, file_name] = FolderAndName(thumbnail.address);
   const bool photo = EqualsIgnoringCase(folder, "s288");
@@ -112,17 +126,18 @@ void MatchThumbnail(const FeedEntry& entry, const Picture& thumbnail, WebAlbumPh
   const std::optional<std::string> name = AlbumPhotoName(file_name);
   if (!name) return;
   WebAlbumPhoto* row =
-      FindRow(table, (photo ? "" : "S-") + ReferencedPhotoName(std::string_view(*name)));
+      rows.Find((photo ? "" : "S-") + ReferencedPhotoName(std::string_view(*name)));
   if (row == nullptr) return;
 
   const std::string full_size = WithoutFolder(thumbnail.address, folder);
-  const Picture* content = FindPicture(entry.contents, full_size);
+  const auto content = contents.find(full_size);
+  const Picture* full = content == contents.end() ? nullptr : content->second;
   row->s288_www_url = photo ? WithFolder(thumbnail.address, folder, "s800") : thumbnail.address;
   row->s288_height = thumbnail.height;
   row->s288_width = thumbnail.width;
   row->www_url = photo ? thumbnail.address : full_size;
-  row->height = content != nullptr ? content->height : "";
-  row->width = content != nullptr ? content->width : "";
+  row->height = full != nullptr ? full->height : "";
+  row->width = full != nullptr ? full->width : "";
   row->picasa_photo_name = *name;
 }
 
@@ -193,8 +208,10 @@ bool IsAcceptedAlbumAddress(std::string_view address) {
 bool MatchAlbumPhotos(std::string_view feed, WebAlbumPhotoTable& table) {
   const std::optional<std::vector<FeedEntry>> entries = ReadEntries(feed);
   if (!entries) return false;
+  const RowIndex rows(table);
   for (const FeedEntry& entry : *entries) {
-    for (const Picture& thumbnail : entry.thumbnails) MatchThumbnail(entry, thumbnail, table);
+    const ContentIndex contents = ContentsOf(entry);
+    for (const Picture& thumbnail : entry.thumbnails) MatchThumbnail(contents, thumbnail, rows);
   }
   return true;
 }

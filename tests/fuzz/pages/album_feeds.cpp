@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "pages/album/album_links.h"
+#include "pages/album/flickr_feed.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ void Require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velarion;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  for (const FlickrPhoto& photo : ReadFlickrFeed(input)) {
+    Require(IsAcceptedAlbumAddress(photo.address) && photo.name.ends_with(".jpg"));
+  }
   if (const auto albums = ReadAlbumList(input)) {
     for (const WebAlbum& album : *albums) Require(!album.id.empty());
   }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "pages/album/album_links.h"
 
 namespace velarion {
@@ -126,6 +128,32 @@ TEST(AlbumFeeds, LinkCountsWhatItReplacedAndMarksTheFirstTitleWhereverItStands) 
   const std::string other = "<title>tpicasa</title><img src='file:///p/x.png'> /a.jpg' a.jpg";
   EXPECT_EQ(LinkAlbumPhotos(other, table, kWebAlbumMark, &replaced), other);
   EXPECT_EQ(replaced, 0);
+}
+
+// A feed may come from anywhere, so its size alone decides how long it takes.
+TEST(AlbumFeeds, ReadingTakesTimeInProportionToTheFeed) {
+  const auto seconds_for = [](const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  constexpr int kCount = 50000;
+  std::string one_entry = "<entry><media:group>";
+  std::string list;
+  WebAlbumPhotoTable table;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string name = fmt::format("p{}.jpg", i % 1000);
+    one_entry +=
+        fmt::format("<media:content url='http://a.test/x/{}' height='1' width='1'/>", name);
+    one_entry += Thumbnail(fmt::format("http://a.test/x/s288/{}", name), 1, 1);
+    list += fmt::format("<entry><id>http://a.test/albumid/{}</id><title>t{}</title></entry>", i, i);
+    if (i < 1000) table.push_back({name});
+  }
+  one_entry += "</media:group></entry>";
+
+  EXPECT_LT(seconds_for([&] { EXPECT_TRUE(MatchAlbumPhotos(Feed(one_entry), table)); }), 2.0);
+  EXPECT_TRUE(IsFullyMatched(table));
+  EXPECT_LT(seconds_for([&] { EXPECT_EQ(ReadAlbumList(Feed(list)).value().size(), kCount); }), 2.0);
 }
 
 }  // namespace
