@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "app/qt_text.h"
@@ -31,6 +32,18 @@ QMessageBox::Icon IconOf(MessageKind kind) {
   return QMessageBox::NoIcon;
 }
 
+// A box at least as wide as its caption, which the title bar shows beside its buttons.
+void FitCaption(QMessageBox& box, const QString& caption) {
+  constexpr int kTitleBarButtons = 160;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont title_font = box.font();
+  title_font.setBold(true);
+  const int width = QFontMetrics(title_font).horizontalAdvance(caption) + kTitleBarButtons;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // A text that would outgrow the screen is cut short, and stands whole in the box's details.
 int RunMessageBox(QMessageBox::Icon icon, std::string_view text, std::string_view caption,
                   QMessageBox::StandardButtons buttons) {
@@ -44,6 +57,7 @@ int RunMessageBox(QMessageBox::Icon icon, std::string_view text, std::string_vie
   box.setTextFormat(Qt::PlainText);
   box.setText(head == whole ? whole : head + "\n…");
   if (head != whole) box.setDetailedText(whole);
+  FitCaption(box, title);
   return box.exec();
 }
 
