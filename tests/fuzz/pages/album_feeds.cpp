@@ -2,18 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
+#include "fuzz/require.h"
 #include "pages/album/album_links.h"
 #include "pages/album/flickr_feed.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 // A feed, as a hostile server might send it, and the main page that it is matched against.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

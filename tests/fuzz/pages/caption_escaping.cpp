@@ -1,17 +1,15 @@
 #include "pages/caption_escaping.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "base/text.h"
+#include "fuzz/require.h"
 #include "pages/escaping.h"
 #include "pages/page_markers.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+using velarion::Require;
 
 bool Holds(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;

@@ -1,15 +1,8 @@
 #include "pages/comment_cleaner.h"
 
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+#include "fuzz/require.h"
 
 // Whatever the editor hands over, the cleaner ends, and its output never grows beyond a small
 // multiple of its input: each rule adds a bounded text per mark that it found.
