@@ -1,14 +1,18 @@
 #include "logger/download_split.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
+#include <random>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <vector>
 
-#include "base/file_replacement.h"
+#include "base/files.h"
 #include "logger/download_file.h"
 #include "track/old_log_record.h"
 
@@ -16,10 +20,12 @@ namespace velarion {
 namespace {
 
 namespace chrono = std::chrono;
+namespace fs = std::filesystem;
 
 constexpr int kLoggerDeviceId = 0;
 
-// A logger that has not seen a satellite yet dates its records 1980.
+// A logger that has not seen a satellite yet dates its records 1980. From 2001 on a record is
+// believed; one of 2000 starts an undated file, and anything earlier is passed over.
 constexpr int kFirstDatedYear = 2001;
 constexpr int kFirstKeptYear = 2000;
 
@@ -56,12 +62,13 @@ Target UndatedTarget(int part) {
 }
 
 struct Division {
-  std::map<Target, std::string> files;
-  Target last;
+  std::vector<std::pair<Target, std::string>> files;  // in the order of their first records
+  size_t last = 0;                                    // the file that took the last record
 };
 
 Division Divide(const std::vector<OldLogRecord>& records, const SplitRule& rule) {
   Division division;
+  std::map<Target, size_t> index;
   Target target = DatedTarget(records.front(), 0, rule);
   chrono::sys_days day = DayOf(records.front());
   int tags = 0;
@@ -71,34 +78,91 @@ Division Divide(const std::vector<OldLogRecord>& records, const SplitRule& rule)
     const bool new_part = rule.dump_type == DumpType::kByTag && record->tag && ++tags > 1;
     if (new_part) ++part;
     if (new_part || (new_day && rule.dump_type == DumpType::kByDate)) {
-      if (YearOf(*record) < kFirstKeptYear)
+      if (YearOf(*record) < kFirstKeptYear) {
         record = std::find_if(record, records.end() - 1, IsDated);
+      }
       target = IsDated(*record) ? DatedTarget(*record, part, rule) : UndatedTarget(part);
     }
     if (record->has_fix) {
-      division.files[target] += record->bytes;
-      division.last = target;
+      const auto [at, added] = index.try_emplace(target, division.files.size());
+      if (added) division.files.emplace_back(target, "");
+      division.files[at->second].second += record->bytes;
+      division.last = at->second;
     }
   }
   return division;
 }
 
+// The name itself must last too. Some file systems cannot sync a folder, and the file is whole
+// either way, so that failure is none.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+void WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw FileError("write", file, written < 0 ? errno : EIO);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+// Puts `bytes` on disk under `wanted` or, when that is taken, the first free name after it. They
+// go to a temporary name first, so that a failure leaves nothing behind and no file is replaced.
+fs::path WriteNewFile(const fs::path& wanted, std::string_view bytes) {
+  fs::path temporary;
+  int descriptor = -1;
+  for (std::random_device random; descriptor < 0;) {
+    temporary =
+        wanted.parent_path() / fmt::format(".{}-{:08x}.part", wanted.filename().native(), random());
+    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EEXIST) throw FileError("create", wanted, errno);
+  }
+  try {
+    WriteAll(descriptor, bytes, wanted);
+    if (::fsync(descriptor) != 0) throw FileError("write", wanted, errno);
+    if (::close(std::exchange(descriptor, -1)) != 0) throw FileError("write", wanted, errno);
+    while (true) {
+      const fs::path file = FirstFreeName(wanted);
+      try {
+        RenameToFreeName(temporary, file);
+        SyncFolder(wanted.parent_path());
+        return file;
+      } catch (const FileError& error) {
+        // Someone took the name meanwhile.
+        if (error.error_number() != EEXIST) throw FileError("create", file, error.error_number());
+      }
+    }
+  } catch (const FileError&) {
+    if (descriptor >= 0) ::close(descriptor);
+    RemoveFile(temporary);
+    throw;
+  }
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> SplitDownloadedLog(std::string_view log,
-                                                        const std::filesystem::path& folder,
-                                                        const SplitRule& rule) {
+SplitResult SplitDownloadedLog(std::string_view log, const fs::path& folder,
+                               const SplitRule& rule) {
   const std::vector<OldLogRecord> records = ReadOldLog(log);
-  if (records.empty()) return std::nullopt;
+  SplitResult result;
+  if (records.empty()) return result;
 
   const Division division = Divide(records, rule);
-  std::optional<std::filesystem::path> last_file;
-  for (const auto& [target, bytes] : division.files) {
-    const std::filesystem::path file = FirstFreeName(folder / target.name);
-    ReplaceFile(file, bytes, {.durability = Durability::kUserFile});
-    if (target == division.last) last_file = file;
+  for (size_t i = 0; i < division.files.size(); ++i) {
+    const auto& [target, bytes] = division.files[i];
+    try {
+      result.files.push_back(WriteNewFile(folder / target.name, bytes));
+      if (i == division.last) result.last_file = result.files.back();
+    } catch (const FileError& error) {
+      result.failures.push_back(error);
+    }
   }
-  return last_file;
+  return result;
 }
 
 }  // namespace velarion

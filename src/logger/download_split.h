@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "base/errors.h"
 #include "base/regional_formats.h"
 #include "logger/dump_type.h"
 
@@ -15,11 +17,22 @@ struct SplitRule {
   DateTime today;  // names the one file of kAllData
 };
 
-// Copies the records of `log` that have a position into new files of `folder`, synced to disk. No
-// existing file is touched and no empty one is made. Returns the file that took the last record.
-// Throws FileError.
-std::optional<std::filesystem::path> SplitDownloadedLog(std::string_view log,
-                                                        const std::filesystem::path& folder,
-                                                        const SplitRule& rule);
+// What a split made of a download. When any file could not be written the split has failed and
+// the download must be kept; the other files were written all the same.
+struct SplitResult {
+  std::vector<std::filesystem::path> files;        // synced to disk, in the order they were made
+  std::optional<std::filesystem::path> last_file;  // the one that took the last record
+  std::vector<FileError> failures;                 // each names the file that was wanted
+
+  bool ok() const { return failures.empty(); }
+};
+
+// Copies the records of `log` that have a position into new files of `folder`. Records of one day
+// (or the undated ones) go into one file, whatever lies between them. No existing file is touched:
+// a name that is taken gets "_2", "_3" and so on before its extension. No empty file is made, and
+// a file that fails leaves nothing behind.
+[[nodiscard]] SplitResult SplitDownloadedLog(std::string_view log,
+                                             const std::filesystem::path& folder,
+                                             const SplitRule& rule);
 
 }  // namespace velarion

@@ -101,9 +101,10 @@ std::optional<fs::path> SerialLogger::SplitDownload() {
   const SplitRule rule{workspace_.options.dump_type, workspace_.formats,
                        workspace_.clock.LocalNow()};
   return workspace_.jobs.Run([&, download = DownloadPath()](Progress&) {
-    auto last_file = SplitDownloadedLog(ReadFile(download), download.parent_path(), rule);
+    SplitResult split = SplitDownloadedLog(ReadFile(download), download.parent_path(), rule);
+    if (!split.ok()) throw split.failures.front();
     RemoveFile(download);
-    return last_file;
+    return split.last_file;
   });
 }
 

@@ -1,4 +1,5 @@
-// Any bytes convert to points that lie on earth, with one line for each.
+// Any bytes convert to points that lie on earth, with one line for each, and the check of bit 15
+// either refuses the log or changes nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TrackPoint& point : converted.points) {
     if (!point.position.IsOnEarth()) std::abort();
   }
+  const std::optional<OldLogText> checked = ConvertOldLogToText(log, true, {});
+  if (checked && (checked->text != converted.text || checked->nmea != converted.nmea)) std::abort();
   return 0;
 }
