@@ -27,10 +27,10 @@ struct SplitResult {
   bool ok() const { return failures.empty(); }
 };
 
-// Copies the records of `log` that have a position into new files of `folder`. Records of one day
-// (or the undated ones) go into one file, whatever lies between them. No existing file is touched:
-// a name that is taken gets "_2", "_3" and so on before its extension. No empty file is made, and
-// a file that fails leaves nothing behind.
+// Copies the records of `log` that have a position into new files of `folder`. When a day comes
+// back, or a second undated file would begin, its records join the file that has its name already.
+// No existing file is touched: any other name that is taken gets "_2", "_3" and so on before its
+// extension. No empty file is made, and a file that fails leaves nothing behind.
 [[nodiscard]] SplitResult SplitDownloadedLog(std::string_view log,
                                              const std::filesystem::path& folder,
                                              const SplitRule& rule);
