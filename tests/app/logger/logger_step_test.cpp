@@ -150,6 +150,15 @@ TEST_P(LoggerStepFault, IsNoSuccessAndErasesNothing) {
   EXPECT_TRUE(app.Find("PortBox").isEnabled());
   EXPECT_TRUE(app.Find("RateBox").isEnabled());
   EXPECT_TRUE(app.Find("SpeedButton14").isEnabled());
+
+  // A logger that is still there can be linked again.
+  app.Click("Button_Link");
+  if (failure.fault == LoggerFault::kUnplugged) {
+    EXPECT_TRUE(WaitFor([&] { return app.Find<QPushButton>("Button_Link").text() == "Connect"; }));
+  } else {
+    ASSERT_TRUE(app.WaitUntilReady());
+    EXPECT_EQ(app.logger.Commands().back(), "status 4800");
+  }
   EXPECT_THAT(app.logger.Commands(), Each(Not(StartsWith("erase"))));
 }
 
