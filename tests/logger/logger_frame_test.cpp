@@ -7,6 +7,15 @@ namespace {
 
 using namespace std::string_literals;
 
+TEST(LoggerFrame, SendsTheCommandsThatTheLoggerKnows) {
+  EXPECT_EQ(BuildLoggerFrame(LoggerCommand::kStatusQuery),
+            "\x10\x02\x0A\x81\x13\0\0\0\0\0\0\x94\x10\x03"s);
+  EXPECT_EQ(BuildLoggerFrame(LoggerCommand::kErase),
+            "\x10\x02\x0A\x81\x11\0\0\0\0\0\0\x92\x10\x03"s);
+  EXPECT_EQ(BuildLoggerFrame(LoggerCommand::kDownload),
+            "\x10\x02\x0A\x81\x12\x03\x80\0\0\0\0\x16\x10\x03"s);
+}
+
 TEST(LoggerFrame, DoublesEveryEscapeByteBetweenItsEnds) {
   // The length, a payload byte and the sum are all 0x10.
   EXPECT_EQ(BuildLoggerFrame("\x10"s + std::string(13, '\0')),

@@ -17,13 +17,22 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
-constexpr size_t kCommandSize = 14;
+constexpr char kEscape = 0x10;
 constexpr size_t kRecordSize = 19;
 
-std::string NameOf(std::string_view frame) {
-  if (frame == "\x10\x02\x0A\x81\x13\0\0\0\0\0\0\x94\x10\x03"sv) return "status";
-  if (frame == "\x10\x02\x0A\x81\x11\0\0\0\0\0\0\x92\x10\x03"sv) return "erase";
-  if (frame == "\x10\x02\x0A\x81\x12\x03\x80\0\0\0\0\x16\x10\x03"sv) return "download";
+// `body` is a frame without its ends and its doubled bytes: length, payload, sum.
+std::string NameOf(std::string_view body) {
+  if (body.size() < 3) return "damaged";
+  const std::string_view payload = body.substr(1, body.size() - 2);
+  int sum = 0;
+  for (const char byte : payload) sum += static_cast<unsigned char>(byte);
+  if (static_cast<unsigned char>(body.front()) != payload.size() + 2 ||
+      static_cast<unsigned char>(body.back()) != sum % 256) {
+    return "damaged";
+  }
+  if (payload == "\x81\x13\0\0\0\0\0\0"sv) return "status";
+  if (payload == "\x81\x11\0\0\0\0\0\0"sv) return "erase";
+  if (payload == "\x81\x12\x03\x80\0\0\0\0"sv) return "download";
   return "unknown";
 }
 
@@ -86,22 +95,37 @@ LinkTimes SimulatedLogger::TimesFor(LoggerFault fault) {
           .before_automatic_download = 1ms};
 }
 
+// A frame starts at 10 02 and ends at the next 10 03; between the two, 10 10 stands for one 10.
+// Any other pair drops what came since the start.
 void SimulatedLogger::Serve() {
-  std::string frame;
+  std::string body;
+  bool inside = false;
+  bool after_escape = false;
   while (!stopping_) {
     char byte = 0;
-    if (WaitFor(master_, POLLIN) && ::read(master_, &byte, 1) == 1) frame += byte;
-    if (frame.size() == kCommandSize) Obey(std::exchange(frame, {}));
+    if (!WaitFor(master_, POLLIN) || ::read(master_, &byte, 1) != 1) continue;
+    if (!std::exchange(after_escape, false)) {
+      after_escape = byte == kEscape;
+      if (inside && !after_escape) body += byte;
+    } else if (byte == 0x02) {
+      inside = true;
+      body.clear();
+    } else if (inside && byte == kEscape) {
+      body += byte;
+    } else {
+      if (inside && byte == 0x03) Obey(body);
+      inside = false;
+    }
   }
 }
 
-void SimulatedLogger::Obey(std::string_view frame) {
-  const std::string name = NameOf(frame);
+void SimulatedLogger::Obey(std::string_view body) {
+  const std::string name = NameOf(body);
   {
     const std::lock_guard lock(mutex_);
     commands_.push_back(name + ' ' + std::to_string(BaudRate()));
   }
-  if (fault_ == LoggerFault::kMute) return;
+  if (fault_ == LoggerFault::kMute || name == "damaged") return;
   if (name == "status") {
     Send(StatusOf(memory_.size() / kRecordSize));
   } else if (name == "erase") {

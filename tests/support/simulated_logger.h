@@ -37,8 +37,9 @@ class SimulatedLogger {
   // A machine on which this logger is "COM1".
   SerialDevices AsOnlyDevice() const;
 
-  // What it received, each with the rate of the line then: "status 4800", "download 4800",
-  // "erase 4800", and "unknown 4800" for any other 14 bytes.
+  // The frames that it received, each with the rate of the line then: "status 4800", "download
+  // 4800", "erase 4800", "unknown 4800" for any other sound frame (which it refuses) and "damaged
+  // 4800" for one whose length or sum is wrong (which it ignores).
   std::vector<std::string> Commands() const;
 
   // Short pauses. The two limits stay long unless `fault` makes a test wait for one.
@@ -46,7 +47,7 @@ class SimulatedLogger {
 
  private:
   void Serve();
-  void Obey(std::string_view frame);
+  void Obey(std::string_view body);
   void SendMemory();
   void Send(std::string_view payload, int sum_error = 0);
   void Put(std::string_view bytes);

@@ -85,11 +85,12 @@ void LoggerStep::AddHiddenChoices() {
                 [list, &option] { option = static_cast<Option>(list->currentIndex()); });
     context_.refreshed.Add(
         [list, &option](const WindowState&) { list->setCurrentIndex(static_cast<int>(option)); });
+    return list;
   };
   Options& options = context_.workspace.options;
   std::vector<Caption> rates;
   for (const int rate : kBaudRates) rates.emplace_back(std::to_string(rate));
-  add("RateBox", LangKey{"Page1", "lang_10005", "BaudRate"}, rates, options.baud_rate);
+  rate_ = add("RateBox", LangKey{"Page1", "lang_10005", "BaudRate"}, rates, options.baud_rate);
   add("Radio_DumpType1", kDownload,
       {LangKey{"Page1", "lang_10013", "All Data"},
        LangKey{"Page1", "lang_10014", "Divided by Date"},
@@ -140,6 +141,7 @@ void LoggerStep::ShowControls() {
   erase_only_->setEnabled(logger_.CanEraseOnly());
   download_->setEnabled(link.IsReady());
   port_->setEnabled(!link.IsUp());
+  rate_->setEnabled(!link.IsUp());
   port_->setCurrentIndex(workspace.options.com_port);
   if (!logger_.CanOpenTrack()) context_.actions.open_track->setEnabled(false);
 

@@ -32,6 +32,7 @@ class LoggerStep : public QGroupBox {
   QAction* erase_only_;
   QAction* download_;
   QComboBox* port_;
+  QComboBox* rate_ = nullptr;
   QLabel* buffer_usage_;
   QLabel* records_;
   QLabel* acknowledge_;

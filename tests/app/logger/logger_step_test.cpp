@@ -16,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
@@ -64,6 +65,7 @@ TEST(LoggerStep, DownloadsOpensAndErasesAFullLogger) {
   ASSERT_TRUE(app.WaitUntilReady());
   EXPECT_EQ(app.Text("Label_LogBuffer"), "12.34 %");
   EXPECT_FALSE(app.Find("SpeedButton14").isEnabled());
+  EXPECT_FALSE(app.Find("RateBox").isEnabled());
   EXPECT_FALSE(app.Find("btnDumplog").isEnabled());
 
   app.Download();
@@ -74,6 +76,7 @@ TEST(LoggerStep, DownloadsOpensAndErasesAFullLogger) {
   EXPECT_EQ(app.Text("Label_LogAvailable"), "65000");
   app.WaitForMap();
   Screenshot(app.window(), "logger-edition");
+  Screenshot(app.Find("GroupBox4"), "logger-downloaded");
 
   app.prompts.answers = {true, false};
   app.Click("btnDumplog");
@@ -126,16 +129,36 @@ TEST_P(LoggerStepFault, IsNoSuccessAndErasesNothing) {
   app.Download();
 
   EXPECT_THAT(app.prompts.messages.back(), StartsWith("Storing Error!"));
+  EXPECT_THAT(app.prompts.messages, Each(Not(HasSubstr("download finished"))));
+  EXPECT_EQ(app.Text("show_status"), "");
   EXPECT_THAT(app.prompts.questions, IsEmpty());
   size_t bytes_kept = 0;
   for (const auto& [name, bytes] : app.Downloads()) bytes_kept += bytes.size();
   EXPECT_EQ(bytes_kept, failure.records_kept * 19);
 
   // Whether the link is still up or not, its button works and frees the rest.
-  if (app.Find<QPushButton>("Button_Link").text() == "Disconnect") app.Click("Button_Link");
+  if (app.Find<QPushButton>("Button_Link").text() == "Disconnect") {
+    ASSERT_TRUE(app.WaitUntilReady());
+    // Erase Only waits for a download or an erase that reached the logger.
+    const bool sent = failure.failing_call != FileCall::kCreate;
+    EXPECT_EQ(app.Find("btnDumplog").isEnabled(), sent);
+    if (failure.fault == LoggerFault::kDamagesFrame)
+      Screenshot(app.Find("GroupBox4"), "logger-failed");
+    app.Click("Button_Link");
+  }
   EXPECT_TRUE(app.Find("Button_Link").isEnabled());
   EXPECT_TRUE(app.Find("PortBox").isEnabled());
+  EXPECT_TRUE(app.Find("RateBox").isEnabled());
   EXPECT_TRUE(app.Find("SpeedButton14").isEnabled());
+
+  // A logger that is still there can be linked again.
+  app.Click("Button_Link");
+  if (failure.fault == LoggerFault::kUnplugged) {
+    EXPECT_TRUE(WaitFor([&] { return app.Find<QPushButton>("Button_Link").text() == "Connect"; }));
+  } else {
+    ASSERT_TRUE(app.WaitUntilReady());
+    EXPECT_EQ(app.logger.Commands().back(), "status 4800");
+  }
   EXPECT_THAT(app.logger.Commands(), Each(Not(StartsWith("erase"))));
 }
 
