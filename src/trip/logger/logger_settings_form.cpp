@@ -1,5 +1,7 @@
 #include "trip/logger/logger_settings_form.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace velarion {
@@ -18,9 +20,10 @@ constexpr std::array<StoredChoice, 4> kStoredChoices = {{
     {"Speed2ype", &LoggerSettingsForm::speed_in_miles, kSpeedThresholds.size()},
 }};
 
-std::optional<FoundDrive> LookForLogger(Workspace& workspace) {
+std::optional<FoundDrive> LookForLogger(Workspace& workspace,
+                                        const std::vector<std::filesystem::path>& volumes) {
   try {
-    return workspace.jobs.Run([&](Progress&) { return FindLogger(workspace.volumes()); });
+    return workspace.jobs.Run([&](Progress&) { return FindLogger(volumes); });
   } catch (const FileError& error) {
     workspace.prompts.ShowError(error.what());
     return std::nullopt;
@@ -41,13 +44,21 @@ int LoggerSettingsForm::SpeedThreshold(SpeedUnit unit) const {
   return kSpeedThresholds.at(unit == SpeedUnit::kKilometres ? speed_in_kilometres : speed_in_miles);
 }
 
+bool LoggerSettingsForm::Offers(int drive_position) const {
+  const int volume = drive_position - (kFirstVolumeLetter - kFirstDriveLetter);
+  return volume >= 0 && volume < volumes;
+}
+
 LoggerSettingsForm OpenLoggerSettings(Workspace& workspace) {
   LoggerSettingsForm form;
   for (const auto& [key, position, count] : kStoredChoices) {
     const int stored = workspace.settings.ReadInteger("File", key, -1);
     if (stored >= 0 && stored < count) form.*position = stored;
   }
-  if (const std::optional<FoundDrive> found = LookForLogger(workspace)) {
+  const std::vector<std::filesystem::path> volumes =
+      workspace.jobs.Run([&](Progress&) { return workspace.volumes(); });
+  form.volumes = std::min(static_cast<int>(volumes.size()), 'Z' - kFirstVolumeLetter + 1);
+  if (const std::optional<FoundDrive> found = LookForLogger(workspace, volumes)) {
     form.drive = found->letter - kFirstDriveLetter;
     form.logger = found->family;
   }
