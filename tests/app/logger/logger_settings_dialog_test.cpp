@@ -101,6 +101,19 @@ TEST_F(LoggerSettingsTest, WithoutALoggerNothingCanBeSaved) {
   EXPECT_EQ(ShownWindow("TForm17"), nullptr);
 }
 
+TEST_F(LoggerSettingsTest, ATrackFileThatCannotBeReadIsReportedAndNothingCanBeSaved) {
+  volume_.Write("TRIP.PVX", "ParvelleV1.01000");
+  app_.Start().workspace().volumes = [this] { return std::vector{volume_.path()}; };
+  {
+    const FileFaults unreadable(volume_ / "TRIP.PVX", FileFaults::FailCall(1));
+    app_.Trigger("LogSetting");
+  }
+  QWidget* dialog = ShownWindow("TForm17");
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(app_.prompts.messages, ElementsAre(HasSubstr("TRIP.PVX")));
+  EXPECT_FALSE(Find(*dialog, "SavelogPara").isEnabled());
+}
+
 // The first run shows the dialog and waits for it. With no logger there is nothing to set, and
 // the start goes on as soon as the user closes it: here the track named on the command line.
 TEST(LoggerSettingsAtFirstRun, WithoutALoggerClosesAtOnceAndTheStartGoesOn) {
