@@ -24,14 +24,15 @@ class LoggerSettingsTest : public testing::Test {
  protected:
   QWidget& OpenWithLogger(std::string_view head) {
     volume_.Write("TRIP.PVX", head);
-    app_.Start().workspace().volumes = [this] { return std::vector{volume_.path()}; };
+    app_.Start();
     app_.Trigger("LogSetting");
     return *ShownWindow("TForm17");
   }
   std::string Written() const { return ReadFile(volume_ / "chgs1.txt"); }
 
   TempFolder volume_;
-  RunningApp app_{{.settings = "[File]\nsecType=500\nspeed1Type=17\n"}};
+  RunningApp app_{
+      {.settings = "[File]\nsecType=500\nspeed1Type=17\n", .volumes = {volume_.path()}}};
 };
 
 TEST_F(LoggerSettingsTest, SavesTheIntervalAndRemembersIt) {
@@ -65,7 +66,7 @@ TEST_F(LoggerSettingsTest, TheLongerLayoutsCarryTheHiddenSettings) {
 // The head of a track file is only read, so a write-protected logger is still known.
 TEST_F(LoggerSettingsTest, AFailedSaveIsReportedAndShowsNoReadBack) {
   volume_.Write("TRIP.PVX", "ParvelleV1.01000");
-  app_.Start().workspace().volumes = [this] { return std::vector{volume_.path()}; };
+  app_.Start();
   QWidget* dialog = nullptr;
   {
     const FileFaults write_protected(volume_.path(), FileFaults::ReadOnly());
@@ -103,7 +104,7 @@ TEST_F(LoggerSettingsTest, WithoutALoggerNothingCanBeSaved) {
 
 TEST_F(LoggerSettingsTest, ATrackFileThatCannotBeReadIsReportedAndNothingCanBeSaved) {
   volume_.Write("TRIP.PVX", "ParvelleV1.01000");
-  app_.Start().workspace().volumes = [this] { return std::vector{volume_.path()}; };
+  app_.Start();
   {
     const FileFaults unreadable(volume_ / "TRIP.PVX", FileFaults::FailCall(1));
     app_.Trigger("LogSetting");
@@ -121,9 +122,9 @@ TEST(LoggerSettingsAtFirstRun, WithoutALoggerClosesAtOnceAndTheStartGoesOn) {
   stick.Write("holiday.jpg", "");
   RunningApp app({.settings = "[File]\nsetPath=24\n",
                   .first_run = true,
-                  .track_file = SourceTree() / "samples/north-coast.pvx"});
+                  .track_file = SourceTree() / "samples/north-coast.pvx",
+                  .volumes = {stick.path()}});
   app.Start();
-  app.workspace().volumes = [&stick] { return std::vector{stick.path()}; };
   QWidget* picker = ShownWindow("TlanguageFm");
   ASSERT_TRUE(picker);
 
