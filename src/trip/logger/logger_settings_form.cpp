@@ -20,14 +20,20 @@ constexpr std::array<StoredChoice, 4> kStoredChoices = {{
     {"Speed2ype", &LoggerSettingsForm::speed_in_miles, kSpeedThresholds.size()},
 }};
 
-std::optional<FoundDrive> LookForLogger(Workspace& workspace,
-                                        const std::vector<std::filesystem::path>& volumes) {
+// Also counts the removable volumes into `form`, whether or not a track file can be read.
+std::optional<FoundDrive> LookForLogger(Workspace& workspace, LoggerSettingsForm& form) {
+  std::vector<std::filesystem::path> volumes;
+  std::optional<FoundDrive> found;
   try {
-    return workspace.jobs.Run([&](Progress&) { return FindLogger(volumes); });
+    found = workspace.jobs.Run([&](Progress&) {
+      volumes = workspace.volumes();
+      return FindLogger(volumes);
+    });
   } catch (const FileError& error) {
     workspace.prompts.ShowError(error.what());
-    return std::nullopt;
   }
+  form.volumes = std::min(static_cast<int>(volumes.size()), 'Z' - kFirstVolumeLetter + 1);
+  return found;
 }
 
 std::filesystem::path ChosenVolume(const Workspace& workspace, const LoggerSettingsForm& form) {
@@ -55,10 +61,7 @@ LoggerSettingsForm OpenLoggerSettings(Workspace& workspace) {
     const int stored = workspace.settings.ReadInteger("File", key, -1);
     if (stored >= 0 && stored < count) form.*position = stored;
   }
-  const std::vector<std::filesystem::path> volumes =
-      workspace.jobs.Run([&](Progress&) { return workspace.volumes(); });
-  form.volumes = std::min(static_cast<int>(volumes.size()), 'Z' - kFirstVolumeLetter + 1);
-  if (const std::optional<FoundDrive> found = LookForLogger(workspace, volumes)) {
+  if (const std::optional<FoundDrive> found = LookForLogger(workspace, form)) {
     form.drive = found->letter - kFirstDriveLetter;
     form.logger = found->family;
   }
