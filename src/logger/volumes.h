@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velarion {
@@ -18,12 +19,14 @@ struct MountedVolume {
   std::filesystem::path root;
   std::filesystem::path device;  // such as /dev/sdb1
   std::string file_system;
-  bool ready = true;  // a drive without a medium is not
 };
+
+// The entries of a table in the form of /proc/self/mounts.
+std::vector<MountedVolume> ParseMountTable(std::string_view table);
 
 // Those of `mounted` that lie on a disk that the kernel marks removable under `block_devices`
 // (/sys/class/block), in the order of their roots. The system's own root and optical discs never
-// count.
+// count. A drive without a medium has nothing mounted.
 std::vector<std::filesystem::path> RemovableVolumes(const std::vector<MountedVolume>& mounted,
                                                     const std::filesystem::path& block_devices);
 

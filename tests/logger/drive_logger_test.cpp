@@ -122,18 +122,17 @@ TEST(RemovableVolumes, AreThoseOnADiskThatTheKernelMarksRemovable) {
   std::filesystem::create_directory_symlink(block / "sda/sda1", block / "sda1");
   std::filesystem::create_directory_symlink(block / "sdb/sdb1", block / "sdb1");
 
-  const std::vector<MountedVolume> mounted = {
-      {.root = "/", .device = "/dev/mmcblk0", .file_system = "ext4"},
-      {.root = "/media/b", .device = "/dev/sdb1", .file_system = "vfat"},
-      {.root = "/home", .device = "/dev/sda1", .file_system = "ext4"},
-      {.root = "/media/a", .device = "/dev/mmcblk0", .file_system = "exfat"},
-      {.root = "/media/card", .device = "/dev/sdb1", .file_system = "vfat", .ready = false},
-      {.root = "/media/cdrom", .device = "/dev/sr0", .file_system = "iso9660"},
-      {.root = "/run/user", .device = "tmpfs", .file_system = "tmpfs"},
-  };
+  const std::vector<MountedVolume> mounted = ParseMountTable(
+      "/dev/mmcblk0 / ext4 rw,relatime 0 0\n"
+      "/dev/sdb1 /media/anna/HOLIDAY\\040TRIP vfat rw,nosuid,nodev 0 0\n"
+      "/dev/sda1 /home ext4 rw 0 0\n"
+      "/dev/mmcblk0 /media/a exfat rw 0 0\n"
+      "/dev/sr0 /media/cdrom iso9660 ro 0 0\n"
+      "tmpfs /run/user tmpfs rw 0 0\n"
+      "server:/share /media/share nfs4 rw 0 0\n");
   const std::vector<std::filesystem::path> removable = RemovableVolumes(mounted, block.path());
-  EXPECT_THAT(removable, testing::ElementsAre("/media/a", "/media/b"));
-  EXPECT_EQ(VolumeOfLetter(removable, 'F'), "/media/b");
+  EXPECT_THAT(removable, testing::ElementsAre("/media/a", "/media/anna/HOLIDAY TRIP"));
+  EXPECT_EQ(VolumeOfLetter(removable, 'F'), "/media/anna/HOLIDAY TRIP");
   EXPECT_EQ(VolumeOfLetter(removable, 'G'), std::nullopt);
   EXPECT_EQ(VolumeOfLetter(removable, 'D'), std::nullopt);
 }
