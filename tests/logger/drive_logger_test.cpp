@@ -68,6 +68,8 @@ TEST(LoggerSettingsFile, IsRightToTheByteInEachLayout) {
   EXPECT_EQ(written(SettingsLayout::kC), "#\x78\x0A\x02\x08*____Anna*}");
   EXPECT_EQ(written(SettingsLayout::kB), "#\x78\x0A*____Anna*");
   EXPECT_EQ(written(SettingsLayout::kA), "\x78\0"s);
+  settings.user_id = "AnnaBerg";
+  EXPECT_EQ(written(SettingsLayout::kB), "#\x78\x0A*AnnaBerg*");
 }
 
 // Each file call of the save fails once in turn. A save that says nothing has left the whole file

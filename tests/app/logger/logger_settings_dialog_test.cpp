@@ -49,6 +49,19 @@ TEST_F(LoggerSettingsTest, SavesTheIntervalAndRemembersIt) {
   EXPECT_THAT(ReadFile(app_.folders.settings_file()), HasSubstr("secType=119\r\nspeed1Type=0\r\n"));
 }
 
+TEST_F(LoggerSettingsTest, ALoggerWithAFixedSpeedShowsItAndStoresNone) {
+  QWidget& dialog = OpenWithLogger("ParvelleV3.00\0ab"s);
+  const auto& kilometres = Find<QComboBox>(dialog, "speedCB1");
+  EXPECT_EQ(kilometres.currentText(), "10");
+  EXPECT_FALSE(kilometres.isEnabled());
+  Click(dialog, "SavelogPara");
+  EXPECT_EQ(Written(), "\x04\0"s);
+  dialog.close();
+  const std::string settings = ReadFile(app_.folders.settings_file());
+  EXPECT_THAT(settings, HasSubstr("speed1Type=0\r\n"));
+  EXPECT_THAT(settings, HasSubstr("Speed2ype=0\r\n"));
+}
+
 TEST_F(LoggerSettingsTest, TheLongerLayoutsCarryTheHiddenSettings) {
   QWidget& dialog = OpenWithLogger("ParvelleV2.00000");
   Click(dialog, "Button1");
