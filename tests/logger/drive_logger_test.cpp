@@ -4,6 +4,8 @@
 #include "base/files.h"
 #include "logger/logger_search.h"
 #include "logger/logger_settings_file.h"
+#include "logger/volumes.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 
 namespace velarion {
@@ -66,6 +68,39 @@ TEST(LoggerSettingsFile, IsRightToTheByteInEachLayout) {
   EXPECT_EQ(written(SettingsLayout::kC), "#\x78\x0A\x02\x08*____Anna*}");
   EXPECT_EQ(written(SettingsLayout::kB), "#\x78\x0A*____Anna*");
   EXPECT_EQ(written(SettingsLayout::kA), "\x78\0"s);
+  settings.user_id = "AnnaBerg";
+  EXPECT_EQ(written(SettingsLayout::kB), "#\x78\x0A*AnnaBerg*");
+}
+
+// Each file call of the save fails once in turn. A save that says nothing has left the whole file
+// on the logger; the calls that can lose it (create, write, sync, close, rename, and the open and
+// read of the read-back) are all reported.
+TEST(LoggerSettingsFile, AFailureAnywhereIsAnError) {
+  const TempFolder volume;
+  const LoggerSettings settings{.interval = 7, .speed_threshold = 10};
+  const std::string bytes = "#\x07\x0A*________*";
+  int reported = 0;
+  for (int call = 1;; ++call) {
+    std::filesystem::remove(volume / "chgs1.txt");
+    std::optional<FileFaults> faults;
+    faults.emplace(volume.path(), FileFaults::FailCall(call));
+    bool failed = false;
+    try {
+      WriteLoggerSettings(volume.path(), SettingsLayout::kB, settings);
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("chgs1.txt"));
+      failed = true;
+    }
+    const bool struck = faults->struck();
+    faults.reset();
+    if (!struck) break;
+    if (failed) {
+      ++reported;
+    } else {
+      EXPECT_EQ(ReadFile(volume / "chgs1.txt"), bytes) << "call " << call;
+    }
+  }
+  EXPECT_GE(reported, 7);
 }
 
 TEST(LoggerSettingsFile, NeverLeavesTheVolume) {
@@ -75,6 +110,33 @@ TEST(LoggerSettingsFile, NeverLeavesTheVolume) {
   std::filesystem::create_symlink(own_file, folder / "volume/chgs1.txt");
   EXPECT_THROW(WriteLoggerSettings(folder / "volume", SettingsLayout::kA, {}), Error);
   EXPECT_EQ(ReadFile(own_file), "Dear Anna");
+}
+
+TEST(RemovableVolumes, AreThoseOnADiskThatTheKernelMarksRemovable) {
+  const TempFolder block;
+  block.Write("sda/removable", "0\n");
+  block.Write("sda/sda1/partition", "1\n");
+  block.Write("sdb/removable", "1\n");
+  block.Write("sdb/sdb1/partition", "1\n");
+  block.Write("mmcblk0/removable", "1\n");
+  block.Write("sr0/removable", "1\n");
+  // The kernel's entries for partitions lead to their place under the disk.
+  std::filesystem::create_directory_symlink(block / "sda/sda1", block / "sda1");
+  std::filesystem::create_directory_symlink(block / "sdb/sdb1", block / "sdb1");
+
+  const std::vector<MountedVolume> mounted = ParseMountTable(
+      "/dev/mmcblk0 / ext4 rw,relatime 0 0\n"
+      "/dev/sdb1 /media/anna/HOLIDAY\\040TRIP vfat rw,nosuid,nodev 0 0\n"
+      "/dev/sda1 /home ext4 rw 0 0\n"
+      "/dev/mmcblk0 /media/a exfat rw 0 0\n"
+      "/dev/sr0 /media/cdrom iso9660 ro 0 0\n"
+      "tmpfs /run/user tmpfs rw 0 0\n"
+      "server:/share /media/share nfs4 rw 0 0\n");
+  const std::vector<std::filesystem::path> removable = RemovableVolumes(mounted, block.path());
+  EXPECT_THAT(removable, testing::ElementsAre("/media/a", "/media/anna/HOLIDAY TRIP"));
+  EXPECT_EQ(VolumeOfLetter(removable, 'F'), "/media/anna/HOLIDAY TRIP");
+  EXPECT_EQ(VolumeOfLetter(removable, 'G'), std::nullopt);
+  EXPECT_EQ(VolumeOfLetter(removable, 'D'), std::nullopt);
 }
 
 }  // namespace

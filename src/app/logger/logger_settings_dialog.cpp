@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include "app/qt_text.h"
 
@@ -89,13 +90,24 @@ QLayout* LoggerSettingsDialog::Steps() {
   grid->addWidget(controls_.Label("", "2.", "heading"), 3, 0);
   grid->addWidget(controls_.Label("Label2", kSelectDrive, "heading"), 3, 1);
   grid->addWidget(advice, 4, 1);
-  grid->addLayout(Row({Choice("disk", kSelectDrive, DriveLetters(), form_.drive)}), 5, 1);
+  grid->addLayout(Row({DriveChoice()}), 5, 1);
   grid->addWidget(controls_.Label("Label10", "3.", "heading"), 7, 0);
   grid->addLayout(Row({save}), 7, 1);
   grid->addWidget(ReadBack(), 8, 1);
   grid->setColumnStretch(1, 1);
   for (const int gap : {2, 6, 9}) grid->setRowStretch(gap, 1);
   return grid;
+}
+
+// Every letter is listed, so that a position in the list stays a letter, but only those that
+// stand for a removable volume can be chosen.
+QComboBox* LoggerSettingsDialog::DriveChoice() {
+  QComboBox* list = Choice("disk", kSelectDrive, DriveLetters(), form_.drive);
+  auto* letters = qobject_cast<QStandardItemModel*>(list->model());
+  for (int position = 0; position < kDriveLetters; ++position) {
+    letters->item(position)->setEnabled(form_.Offers(position));
+  }
+  return list;
 }
 
 QWidget* LoggerSettingsDialog::ReadBack() {
@@ -124,6 +136,7 @@ QWidget* LoggerSettingsDialog::HiddenControls() {
                      {LangKey{"Google_Maps", "lang_90085", "km/hr"},
                       LangKey{"Google_Maps", "lang_90086", "miles/hr"}});
   unit->setCurrentIndex(static_cast<int>(speed_unit));
+  unit->setEnabled(form_.logger.has_value());
   connect(unit, &QComboBox::currentIndexChanged, this,
           [&speed_unit](int index) { speed_unit = static_cast<SpeedUnit>(index); });
 

@@ -18,6 +18,7 @@ class LoggerSettingsDialog : public QDialog {
 
  private:
   QLayout* Steps();
+  QComboBox* DriveChoice();
   QWidget* ReadBack();
   QWidget* HiddenControls();
   QLineEdit* UserIdField();

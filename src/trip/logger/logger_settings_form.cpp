@@ -1,5 +1,7 @@
 #include "trip/logger/logger_settings_form.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace velarion {
@@ -18,13 +20,20 @@ constexpr std::array<StoredChoice, 4> kStoredChoices = {{
     {"Speed2ype", &LoggerSettingsForm::speed_in_miles, kSpeedThresholds.size()},
 }};
 
-std::optional<FoundDrive> LookForLogger(Workspace& workspace) {
+// Also counts the removable volumes into `form`, whether or not a track file can be read.
+std::optional<FoundDrive> LookForLogger(Workspace& workspace, LoggerSettingsForm& form) {
+  std::vector<std::filesystem::path> volumes;
+  std::optional<FoundDrive> found;
   try {
-    return workspace.jobs.Run([&](Progress&) { return FindLogger(workspace.volumes()); });
+    found = workspace.jobs.Run([&](Progress&) {
+      volumes = workspace.volumes();
+      return FindLogger(volumes);
+    });
   } catch (const FileError& error) {
     workspace.prompts.ShowError(error.what());
-    return std::nullopt;
   }
+  form.volumes = std::min(static_cast<int>(volumes.size()), 'Z' - kFirstVolumeLetter + 1);
+  return found;
 }
 
 std::filesystem::path ChosenVolume(const Workspace& workspace, const LoggerSettingsForm& form) {
@@ -41,13 +50,18 @@ int LoggerSettingsForm::SpeedThreshold(SpeedUnit unit) const {
   return kSpeedThresholds.at(unit == SpeedUnit::kKilometres ? speed_in_kilometres : speed_in_miles);
 }
 
+bool LoggerSettingsForm::Offers(int drive_position) const {
+  const int volume = drive_position - (kFirstVolumeLetter - kFirstDriveLetter);
+  return volume >= 0 && volume < volumes;
+}
+
 LoggerSettingsForm OpenLoggerSettings(Workspace& workspace) {
   LoggerSettingsForm form;
   for (const auto& [key, position, count] : kStoredChoices) {
     const int stored = workspace.settings.ReadInteger("File", key, -1);
     if (stored >= 0 && stored < count) form.*position = stored;
   }
-  if (const std::optional<FoundDrive> found = LookForLogger(workspace)) {
+  if (const std::optional<FoundDrive> found = LookForLogger(workspace, form)) {
     form.drive = found->letter - kFirstDriveLetter;
     form.logger = found->family;
   }

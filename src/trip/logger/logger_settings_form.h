@@ -26,8 +26,10 @@ struct LoggerSettingsForm {
   bool delete_tracks = false;
 
   std::optional<LoggerFamily> logger;  // none: nothing can be chosen or saved
+  int volumes = 0;                     // the removable volumes, which bear the letters from E: up
 
   int SpeedThreshold(SpeedUnit unit) const;
+  bool Offers(int drive_position) const;  // true when a removable volume bears that letter
 };
 
 // The stored choices, on the drive of the logger if there is one.

@@ -73,6 +73,7 @@ RunningApp& RunningApp::Start() {
   application_ =
       std::make_unique<Application>(Installation{setup_.edition, folders, setup_.formats},
                                     Desktop{prompts, clock, launcher}, waits);
+  workspace().volumes = [volumes = setup_.volumes] { return volumes; };
   application_->Start(setup_.track_file);
 
   // Timers and waiting commands each keep their order, so this comes after the first-run step.

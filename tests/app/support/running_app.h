@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/support/page_probe.h"
@@ -40,6 +41,8 @@ struct AppSetup {
   bool first_run = false;
   bool professional = false;
   std::filesystem::path track_file;  // as on the command line
+  // The removable volumes, from E: up. Those of the computer that runs the tests are never seen.
+  std::vector<std::filesystem::path> volumes;
   std::map<std::string, std::string> service_environment;
 };
 
