@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
@@ -19,6 +20,7 @@
 
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
+#include "app/web/html_editor_view.h"
 #include "base/files.h"
 #include "base/numbers.h"
 #include "pages/album/tag_page.h"
@@ -440,6 +442,36 @@ TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {
   Edit([](QWidget& editor, QWidget&) { Click(editor, "BitBtn3"); });
   EXPECT_EQ(photos[2].description, "<BODY></BODY>");
   EXPECT_EQ(app().prompts.questions.size(), 2u);
+}
+
+// The commands that no button shows, as the window names them. The justification commands name
+// the side that they do not take.
+TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(0));
+  app().workspace().trip.photos[0].description = "<P>aligned</P>";
+  Edit([&](QWidget& editor, QWidget&) {
+    auto& view = static_cast<HtmlEditorView&>(Find<QWidget>(editor, "CppWebBrowser1"));
+    const auto captured = [&] {
+      std::optional<std::string> body;
+      view.Capture([&](std::optional<std::string> got) { body = got.value_or(""); });
+      EXPECT_TRUE(WaitFor([&] { return body.has_value(); }));
+      return body.value_or("");
+    };
+    view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
+    for (const auto& [command, written] :
+         {std::pair("suiButton5", "TEXT-ALIGN: center"), std::pair("tb_JRight", "TEXT-ALIGN: left"),
+          std::pair("suiButton6", "TEXT-ALIGN: right"),
+          std::pair("tb_JCenter", "TEXT-ALIGN: center"),
+          std::pair("tb_JLeft", "TEXT-ALIGN: right")}) {
+      Find<QAction>(editor, command).trigger();
+      EXPECT_TRUE(WaitFor([&] { return captured().find(written) != std::string::npos; }))
+          << command;
+    }
+    Find<QAction>(editor, "tb_Bold").trigger();
+    EXPECT_TRUE(WaitFor([&] { return captured().find("<B>aligned</B>") != std::string::npos; }));
+    Click(editor, "BitBtn3");
+  });
+  EXPECT_THAT(app().workspace().trip.photos[0].description, HasSubstr("<B>aligned</B>"));
 }
 
 }  // namespace
