@@ -444,6 +444,24 @@ TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {
   EXPECT_EQ(app().prompts.questions.size(), 2u);
 }
 
+// The window's hidden preview command shows the stored comment as it is, and its hidden page
+// command shows a chosen page in the map.
+TEST_F(CommentEditing, HiddenPreviewAndPageCommands) {
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
+  app().workspace().trip.photos[1].description = "<BODY><B>港</B></BODY>";
+  app().Trigger("cppweb_comment");
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), "<BODY><B>港</B></BODY>");
+  EXPECT_EQ(app().Find<QPlainTextEdit>("Memo2").toPlainText().toStdString(),
+            "<BODY><B>港</B></BODY>");
+  ASSERT_TRUE(WaitFor([&] { return Preview().find("<b>港</b>") != std::string::npos; }));
+
+  const auto page = app().folder.Write("chosen page.html", "<p>chosen</p>\r\n");
+  app().prompts.chosen_files = {{page}};
+  app().Trigger("direct_run_html");
+  EXPECT_EQ(app().prompts.file_choices.back().filter, "html files (*.html)|*.html");
+  EXPECT_TRUE(WaitFor([&] { return app().window().map().file() == page; }));
+}
+
 // The commands that no button shows, as the window names them. The justification commands name
 // the side that they do not take.
 TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
