@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
@@ -19,6 +20,7 @@
 
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
+#include "app/web/html_editor_view.h"
 #include "base/files.h"
 #include "base/numbers.h"
 #include "pages/album/tag_page.h"
@@ -440,6 +442,54 @@ TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {
   Edit([](QWidget& editor, QWidget&) { Click(editor, "BitBtn3"); });
   EXPECT_EQ(photos[2].description, "<BODY></BODY>");
   EXPECT_EQ(app().prompts.questions.size(), 2u);
+}
+
+// The window's hidden preview command shows the stored comment as it is, and its hidden page
+// command shows a chosen page in the map.
+TEST_F(CommentEditing, HiddenPreviewAndPageCommands) {
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
+  app().workspace().trip.photos[1].description = "<BODY><B>港</B></BODY>";
+  app().Trigger("cppweb_comment");
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), "<BODY><B>港</B></BODY>");
+  EXPECT_EQ(app().Find<QPlainTextEdit>("Memo2").toPlainText().toStdString(),
+            "<BODY><B>港</B></BODY>");
+  ASSERT_TRUE(WaitFor([&] { return Preview().find("<b>港</b>") != std::string::npos; }));
+
+  const auto page = app().folder.Write("chosen page.html", "<p>chosen</p>\r\n");
+  app().prompts.chosen_files = {{page}};
+  app().Trigger("direct_run_html");
+  EXPECT_EQ(app().prompts.file_choices.back().filter, "html files (*.html)|*.html");
+  EXPECT_TRUE(WaitFor([&] { return app().window().map().file() == page; }));
+}
+
+// The commands that no button shows, as the window names them. The justification commands name
+// the side that they do not take.
+TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
+  ASSERT_NO_FATAL_FAILURE(ShowPhoto(0));
+  app().workspace().trip.photos[0].description = "<P>aligned</P>";
+  Edit([&](QWidget& editor, QWidget&) {
+    auto& view = static_cast<HtmlEditorView&>(Find<QWidget>(editor, "CppWebBrowser1"));
+    const auto captured = [&] {
+      std::optional<std::string> body;
+      view.Capture([&](std::optional<std::string> got) { body = got.value_or(""); });
+      EXPECT_TRUE(WaitFor([&] { return body.has_value(); }));
+      return body.value_or("");
+    };
+    view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
+    for (const auto& [command, written] :
+         {std::pair("suiButton5", "TEXT-ALIGN: center"), std::pair("tb_JRight", "TEXT-ALIGN: left"),
+          std::pair("suiButton6", "TEXT-ALIGN: right"),
+          std::pair("tb_JCenter", "TEXT-ALIGN: center"),
+          std::pair("tb_JLeft", "TEXT-ALIGN: right")}) {
+      Find<QAction>(editor, command).trigger();
+      EXPECT_TRUE(WaitFor([&] { return captured().find(written) != std::string::npos; }))
+          << command;
+    }
+    Find<QAction>(editor, "tb_Bold").trigger();
+    EXPECT_TRUE(WaitFor([&] { return captured().find("<B>aligned</B>") != std::string::npos; }));
+    Click(editor, "BitBtn3");
+  });
+  EXPECT_THAT(app().workspace().trip.photos[0].description, HasSubstr("<B>aligned</B>"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Writes the body of the edited document in the form that the comment cleaner reads: tag names in
 // capitals, a link's href as its first attribute, each paragraph after a CR LF (the first one
-// excepted), and colours in styles as #rrggbb after upper-case property names. Text keeps its
-// characters; only "&", "<", ">" and the no-break space are written as entities.
+// excepted), and opaque colours in styles as #rrggbb after upper-case property names. The cleaner
+// puts a style between single quotes, so a single quote in one is written "&#39;". Text keeps
+// its characters; only "&", "<", ">" and the no-break space are written as entities.
 (function () {
   const kVoid = new Set(['AREA', 'BASE', 'BR', 'COL', 'EMBED', 'HR', 'IMG', 'INPUT', 'LINK',
                          'META', 'PARAM', 'SOURCE', 'TRACK', 'WBR']);
@@ -21,14 +22,47 @@
     return Math.min(255, Number(part)).toString(16).padStart(2, '0');
   }
 
+  // A colour that lets the background through keeps its own form.
   function Colours(value) {
-    return value.replace(/rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(?:,\s*[\d.]+\s*)?\)/g,
-                         (all, red, green, blue) => '#' + Hex(red) + Hex(green) + Hex(blue));
+    return value.replace(
+        /rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(?:,\s*([\d.]+%?)\s*)?\)/g,
+        (all, red, green, blue, alpha) => {
+          const opaque = alpha === undefined ||
+                         parseFloat(alpha) >= (alpha.endsWith('%') ? 100 : 1);
+          return opaque ? '#' + Hex(red) + Hex(green) + Hex(blue) : all;
+        });
+  }
+
+  // The declarations of a style; a ";" in a quoted text or in brackets, as in url(data:...),
+  // is part of its value.
+  function Declarations(text) {
+    const declarations = [];
+    let start = 0;
+    let depth = 0;
+    let quote = null;
+    for (let at = 0; at < text.length; ++at) {
+      const c = text[at];
+      if (quote !== null) {
+        if (c === '\\') ++at;
+        else if (c === quote) quote = null;
+      } else if (c === '"' || c === "'") {
+        quote = c;
+      } else if (c === '(') {
+        ++depth;
+      } else if (c === ')') {
+        if (depth > 0) --depth;
+      } else if (c === ';' && depth === 0) {
+        declarations.push(text.slice(start, at));
+        start = at + 1;
+      }
+    }
+    declarations.push(text.slice(start));
+    return declarations;
   }
 
   function Style(text) {
     const declarations = [];
-    for (const declaration of text.split(';')) {
+    for (const declaration of Declarations(text)) {
       const colon = declaration.indexOf(':');
       if (colon < 0) continue;
       const name = declaration.slice(0, colon).trim().toUpperCase();
@@ -46,8 +80,10 @@
     attributes.sort((a, b) => (b.name === 'href') - (a.name === 'href'));
     let written = '';
     for (const attribute of attributes) {
-      const value = attribute.name === 'style' ? Style(attribute.value) : attribute.value;
-      written += ' ' + attribute.name + '="' + AttributeValue(value) + '"';
+      const value = attribute.name === 'style'
+          ? AttributeValue(Style(attribute.value)).replace(/'/g, '&#39;')
+          : AttributeValue(attribute.value);
+      written += ' ' + attribute.name + '="' + value + '"';
     }
     return written;
   }

@@ -26,9 +26,16 @@ void TellFetchFailed(Workspace& workspace) {
        MessageKind::kWarning});
 }
 
+// A feed may be slow to come, so the window goes on while it is fetched.
 std::optional<std::string> FetchFeed(Workspace& workspace, const std::string& address) {
   try {
-    return Fetch({.address = address});
+    return workspace.jobs.Run([&](Progress& progress) {
+      return Fetch({.address = address, .on_progress = [&](size_t received, size_t announced) {
+                      progress.Start(announced);
+                      progress.Set(received);
+                      return true;
+                    }});
+    });
   } catch (const NetworkError&) {
     TellFetchFailed(workspace);
     return std::nullopt;

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <atomic>
+#include <future>
 
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
@@ -11,11 +14,13 @@
 #include "base/text.h"
 #include "pages/escaping.h"
 #include "support/jpeg_builder.h"
+#include "support/scripted_server.h"
 #include "support/track_builder.h"
 
 namespace velarion {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -75,6 +80,41 @@ TEST(WebAlbum, StepsThroughThePageLinkTheTripToTheServicesAlbum) {
     EXPECT_THAT(shown.Faults(), IsEmpty());
     Screenshot(shown.view, "web_album_" + page.stem().string());
   }
+  app.Close();
+}
+
+// The steps stay off while the feed comes, but the window goes on.
+TEST(WebAlbum, TheWindowIsAliveWhileAFeedIsFetched) {
+  std::promise<void> answer;
+  const std::shared_future<void> answered = answer.get_future().share();
+  std::atomic<bool> asked = false;
+  ScriptedServer server([&](const std::string&) -> std::optional<std::string> {
+    asked = true;
+    if (answered.wait_for(10s) != std::future_status::ready) return ScriptedServer::Reply("");
+    return ScriptedServer::Reply(
+        "<?xml version='1.0' encoding='UTF-8'?><feed xmlns='http://www.w3.org/2005/Atom'>"
+        "<title type='text'>alice</title><entry><id>http://a.test/albumid/7</id>"
+        "<title type='text'>Spring</title></entry></feed>");
+  });
+  RunningApp app({.settings = "PicasaAddress=" + server.Address() + "\r\n", .professional = true});
+  app.Start();
+  OpenTripWithTwoPhotos(app);
+  app.Click("SpeedButton19");
+  app.Find<QLineEdit>("Edit12").setText("alice");
+  bool step_1_was_off = false;
+  QTimer glance;
+  QObject::connect(&glance, &QTimer::timeout, [&] {
+    if (!asked || step_1_was_off) return;
+    step_1_was_off = !app.Find("GroupBox21").isEnabled();
+    answer.set_value();
+  });
+  glance.start(20);
+  app.Click("suiButton13");
+
+  EXPECT_TRUE(step_1_was_off);
+  EXPECT_EQ(app.Find<QComboBox>("ComboBox7").count(), 1);
+  EXPECT_TRUE(app.Find("GroupBox21").isEnabled() && app.Find("GroupBox22").isEnabled());
+  EXPECT_THAT(app.prompts.messages, IsEmpty());
   app.Close();
 }
 

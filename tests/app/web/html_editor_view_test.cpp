@@ -67,6 +67,10 @@ TEST(HtmlEditorView, CapturesTheBodyInTheFormThatTheCleanerReads) {
        R"(<BODY><A href="http://x/?a=1&amp;b=&quot;2&quot;" title="t">l</A></BODY>)"},
       {R"(<span style="font-size: 10px; background-color: rgb(255, 255, 0);">x</span>)",
        R"(<BODY><SPAN style="BACKGROUND-COLOR: #ffff00; FONT-SIZE: 10px">x</SPAN></BODY>)"},
+      {R"x(<span style="background-color: rgba(0, 0, 0, 0); color: rgba(1, 2, 3, 1.0)">t</span>)x",
+       R"x(<BODY><SPAN style="BACKGROUND-COLOR: rgba(0, 0, 0, 0); COLOR: #010203">t</SPAN></BODY>)x"},
+      {R"x(<span style="font-family: 'a;b'; background: url(data:image/png;base64,AA)">u</span>)x",
+       R"x(<BODY><SPAN style="FONT-FAMILY: &#39;a;b&#39;; BACKGROUND: url(data:image/png;base64,AA)">u</SPAN></BODY>)x"},
       {"<div><p>in</p><br><hr><img alt=a></div>", R"(<BODY><DIV>)"
                                                   "\r\n"
                                                   R"(<P>in</P><BR><HR><IMG alt="a"></DIV></BODY>)"},
@@ -79,11 +83,21 @@ TEST(HtmlEditorView, CapturesTheBodyInTheFormThatTheCleanerReads) {
 
 TEST(HtmlEditorView, WhatItCapturesComesOutOfTheCleanerAsFormattedText) {
   ShownEditor shown(
-      R"x(<p>a &lt;i&gt;b&lt;/i&gt;</p><p><span style="background-color: rgb(0, 128, 0)">c</span> )x"
-      R"(<a href="http://x/">d</a></p>)");
-  EXPECT_EQ(CleanEditedComment(shown.Capture(), {}),
-            "<BODY>a <i>b</i><BR><SPAN style='BACKGROUND-COLOR: #008000'>c</SPAN> "
-            "<A href=\"http://x/\" target=_blank>d</A></BODY>");
+      R"x(<p>a &lt;i&gt;b&lt;/i&gt;</p><p><span style="background-color: rgb(0, 128, 0); )x"
+      R"x(font-family: 'Noto Serif'">c</span> <a href="http://x/">d</a></p>)x");
+  const std::string stored = CleanEditedComment(shown.Capture(), {});
+  EXPECT_EQ(stored,
+            "<BODY>a <i>b</i><BR><SPAN style='BACKGROUND-COLOR: #008000; FONT-FAMILY: "
+            "&#39;Noto Serif&#39;'>c</SPAN> <A href=\"http://x/\" target=_blank>d</A></BODY>");
+
+  // Opened again, it has kept its formatting.
+  ShownEditor again(stored);
+  EXPECT_EQ(again
+                .Evaluate("var s = document.querySelector('span').style;"
+                          "s.backgroundColor + ' ' + s.fontFamily")
+                .toString()
+                .toStdString(),
+            "rgb(0, 128, 0) \"Noto Serif\"");
 }
 
 TEST(HtmlEditorView, RunsNoScriptOfTheDocumentAndStaysOnIt) {
