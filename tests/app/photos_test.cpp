@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <clocale>
 #include <cstdlib>
@@ -342,6 +343,16 @@ class CommentEditing : public PhotosInWindow {
     EXPECT_EQ(ShownWindow("Form3"), nullptr);
   }
 
+  // A script's value as text, in the editor's own world.
+  static QString Evaluate(HtmlEditorView& view, const QString& script) {
+    std::optional<QString> value;
+    view.engine_view().page()->runJavaScript(
+        "String(" + script + ")", QWebEngineScript::ApplicationWorld,
+        [&](const QVariant& answer) { value = answer.toString(); });
+    EXPECT_TRUE(WaitFor([&] { return value.has_value(); }));
+    return value.value_or("");
+  }
+
   std::string Preview() {
     auto& preview = app().Find<WebView>("CppWebBrowser5");
     std::optional<QString> html;
@@ -359,25 +370,35 @@ TEST_F(CommentEditing, BoldColourLinkAndChineseAreSavedShownAndKept) {
     EXPECT_EQ(Find<QComboBox>(editor, "cb_Font").currentIndex(), 1);
     EXPECT_EQ(Find<QComboBox>(editor, "cb_color").currentText(), "Money Green");
     Screenshot(editor, "comment_editor");
+    auto& view = static_cast<HtmlEditorView&>(Find(editor, "CppWebBrowser1"));
+    const auto shows = [&](const char* part) {
+      return WaitFor([&] { return Evaluate(view, "document.body.innerHTML").contains(part); });
+    };
     editor.activateWindow();
     QTest::mouseClick(&text, Qt::LeftButton, {}, {40, 20});
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(view, "document.hasFocus()") == "true"; }));
     QTest::keyClicks(&text, "Harbour ");
+    ASSERT_TRUE(shows("Harbour"));
     QInputMethodEvent chinese;
     chinese.setCommitString("港口夜景");
     QApplication::sendEvent(&text, &chinese);
+    ASSERT_TRUE(shows("港口夜景"));
     QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(
+        WaitFor([&] { return Evaluate(view, "getSelection().toString()").contains("港口"); }));
     Click(editor, "suiButton1");
+    ASSERT_TRUE(shows("<b>"));
     auto& color = Find<QComboBox>(editor, "cb_color");
     color.setCurrentIndex(color.findText("Red"));
     Q_EMIT color.activated(color.currentIndex());
+    ASSERT_TRUE(shows("#ff0000"));
     app().WhenShown("HyperlinkDialog", [](QWidget& dialog) {
       auto& ask = static_cast<QInputDialog&>(dialog);
       ask.setTextValue("http://127.0.0.1:9/harbour?a=1&b=2");
       ask.accept();
     });
     Click(editor, "suiButton13");
-    ASSERT_TRUE(WaitFor([&] { return !ShownWindow("HyperlinkDialog"); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(shows("<a href"));
     Screenshot(editor, "comment_editor_edited");
     Click(editor, "BitBtn3");
   });
