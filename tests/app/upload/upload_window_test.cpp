@@ -9,6 +9,7 @@
 #include "support/jpeg_builder.h"
 #include "support/service_account.h"
 #include "support/track_builder.h"
+#include "trip/program/language_choice.h"
 #include "upload_steps.h"
 
 namespace velarion {
@@ -111,6 +112,20 @@ TEST_F(UploadWindowTest, APhotoTripIsDescribedFiledAndSent) {
     EXPECT_EQ(Find<QLineEdit>(form, "Edit11").text(), "");
     EXPECT_EQ(Find<QLabel>(form, "Image1").pixmap().size(), QSize(200, 150));
   });
+}
+
+TEST_F(UploadWindowTest, FitsInEveryLanguage) {
+  OpenTrack();
+  OpenPhoto();
+  for (const std::filesystem::path& language : ListLanguageFiles(app_.folders)) {
+    app_.window().context().Run([&] { ApplyLanguage(app_.workspace(), language); });
+    WithUploadForm(app_, [&](QWidget& form) {
+      Choose(form, "ComboBox2", "Cycling");
+      Choose(form, "suiComboBox1", "Taitung");
+      EXPECT_THAT(LayoutFaults(form), IsEmpty()) << language;
+      Screenshot(form, "upload_form_" + language.stem().string());
+    });
+  }
 }
 
 TEST_F(UploadWindowTest, ATrackAloneIsFiledUnderNothing) {
