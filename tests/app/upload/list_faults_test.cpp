@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "net/http.h"
 #include "support/jpeg_builder.h"
+#include "support/local_database.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/track_builder.h"
@@ -85,15 +86,19 @@ class ListRelay {
 };
 
 // A photo trip whose service pages come through the relay; the map page loads from the service.
+// The connection probe after a failed request finds no one.
 class ListFaults : public testing::Test {
  protected:
-  ListFaults() {
-    SignUp(app_.service, kAlice);
+  ListFaults() { SignUp(app_.service, kAlice); }
+
+  void Start(const std::string& database_port = "3306") {
     IniDocument settings(ReadFile(app_.folders.settings_file()));
     settings.Set("Service", "ServiceHost", relay_.Host());
     for (const char* key : {"MapApiBase", "RegionalBaseAddress", "InternationalBaseAddress"}) {
       settings.Set("Service", key, app_.service.Address());
     }
+    settings.Set("Service", "EchoPort", std::to_string(kRefusingPort));
+    settings.Set("Service", "DatabasePort", database_port);
     app_.folder.Write(app_.folders.settings_file(), settings.Text());
     app_.Start();
 
@@ -127,6 +132,7 @@ class ListFaults : public testing::Test {
 };
 
 TEST_F(ListFaults, ADeadOrSlowListAtTheShowingIsReportedOnceAndTheFormStillOpens) {
+  Start();
   const std::vector<std::pair<const char*, Spoiled>> faults = {
       {"zoz_classify_01.php", {std::nullopt}},
       {"zoz_city_tw.php", {.delay = 6s}},
@@ -165,6 +171,7 @@ TEST_F(ListFaults, ABrokenReplyOnAChangeOfCityKeepsTheSpotsAndTheFormUsable) {
        {ScriptedServer::Reply("", 302, "Location: http://127.0.0.1:1/zoz_hot_name.php\r\n")}},
       {"closed at once", {""}},
   };
+  Start();
   WithUploadForm(app_, [&](QWidget& form) {
     Choose(form, "suiComboBox1", "New Taipei");
     const std::vector<std::string> spots = Items(form, "suiComboBox7");
@@ -187,6 +194,52 @@ TEST_F(ListFaults, ABrokenReplyOnAChangeOfCityKeepsTheSpotsAndTheFormUsable) {
     EXPECT_THAT(Items(form, "suiComboBox7"), ElementsAre("Alishan", "Elsewhere"));
     EXPECT_THAT(app_.prompts.messages, ElementsAre());
   });
+}
+
+// A failed login that finds no network leaves the program offline, and the lists then come from
+// the service's database.
+TEST_F(ListFaults, OfflineTheFormReadsItsListsFromTheDatabase) {
+  const LocalDatabase database(R"(
+    CREATE TABLE city_tw (city_id INT, city_en_name TEXT);
+    INSERT INTO city_tw VALUES (1, 'Keelung'), (2, 'Ma''gong'' OR ''1');
+    CREATE TABLE city_hot_scenery (city_id INT, hot_en TEXT);
+    INSERT INTO city_hot_scenery VALUES (1, 'Harbour'), (2, 'Old street'), (1, 'Fort'), (2, 'Bay');
+    CREATE TABLE world (world_id INT, world_name_en TEXT);
+    INSERT INTO world VALUES (5, 'Africa'), (6, 'Oceania');
+    CREATE TABLE country (world_id INT, country_name_en TEXT);
+    INSERT INTO country VALUES (6, 'Fiji'), (5, 'Mali'), (6, 'Tonga');)");
+  Start(std::to_string(database.port()));
+
+  app_.WhenShown("TForm13", [&](QWidget& dialog) {
+    relay_.Spoil("zoz_login.php", {""});
+    LogInAs(dialog, kAlice);
+    EXPECT_THAT(app_.prompts.messages, ElementsAre("No internet"));
+    relay_.Heal();
+    LogInAs(dialog, kAlice);
+  });
+  bool shown = false;
+  app_.WhenShown("Tfm_upload", [&](QWidget& form) {
+    shown = true;
+    EXPECT_THAT(Items(form, "ComboBox2"), ElementsAre());
+    EXPECT_THAT(Items(form, "suiComboBox1"), ElementsAre());
+
+    Choose(form, "suiComboBox2", "Overseas");
+    EXPECT_THAT(Items(form, "suiComboBox6"), ElementsAre("Africa", "Oceania"));
+    EXPECT_THAT(Items(form, "suiComboBox3"), ElementsAre("Mali"));
+    Choose(form, "suiComboBox6", "Oceania");
+    EXPECT_THAT(Items(form, "suiComboBox3"), ElementsAre("Fiji", "Tonga"));
+
+    Choose(form, "suiComboBox2", "TW");
+    EXPECT_THAT(Items(form, "suiComboBox7"), ElementsAre("Harbour", "Fort"));
+    Choose(form, "suiComboBox1", "Ma'gong' OR '1");
+    EXPECT_THAT(Items(form, "suiComboBox7"), ElementsAre("Old street", "Bay"));
+    EXPECT_EQ(Find<QComboBox>(form, "suiComboBox7").currentText(), "Bay");
+    EXPECT_THAT(app_.prompts.messages, ElementsAre("No internet"));
+    Screenshot(form, "upload_form_offline");
+    form.close();
+  });
+  app_.Click("SpeedButton17");
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
