@@ -29,17 +29,25 @@ void FillMissingPhotoPositions(PhotoGrid& photos) {
   for (Photo& photo : photos) {
     if (photo.position == GeoPoint{}) photo.position.reset();
   }
-  auto lender = std::ranges::find_if(photos, [](const Photo& photo) { return !!photo.position; });
-  if (lender == photos.end()) return;
+  const auto first_placed =
+      std::ranges::find_if(photos, [](const Photo& photo) { return !!photo.position; });
+  if (first_placed == photos.end()) return;
 
-  for (auto photo = photos.begin(); photo != photos.end(); ++photo) {
-    if (photo->position) {
-      lender = photo;
-    } else if (photo->position_state != PositionState::kUnplaced) {
-      photo->position = lender->position;
-      photo->point_row = lender->point_row;
-      photo->position_state = PositionState::kBorrowed;
-      photo->match_seconds = kUnmeasuredMatchSeconds;
+  // The first photo looks ahead; every other one only back, so that a photo after an unplaced
+  // first one is not put where a later photo was taken.
+  const Photo* lender = &*first_placed;
+  for (size_t row = 0; row < photos.size(); ++row) {
+    Photo& photo = photos[row];
+    if (!photo.position && photo.position_state != PositionState::kUnplaced && lender) {
+      photo.position = lender->position;
+      photo.point_row = lender->point_row;
+      photo.position_state = PositionState::kBorrowed;
+      photo.match_seconds = kUnmeasuredMatchSeconds;
+    }
+    if (photo.position) {
+      lender = &photo;
+    } else if (row == 0) {
+      lender = nullptr;
     }
   }
 }

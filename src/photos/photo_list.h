@@ -24,8 +24,9 @@ std::vector<std::filesystem::path> UnlistedFiles(const PhotoGrid& photos,
 void SortPhotosByTime(std::span<Photo> photos);
 
 // Gives each photo without a position the position and the track point of the nearest earlier
-// photo that has one, or else of the first later one. Photos that the matching left unplaced stay
-// so. A position of 0, 0 counts as none.
+// photo that has one; the first photo takes those of the first later one. A photo with none to
+// borrow from, and one that the matching left unplaced, stay without. A position of 0, 0 counts
+// as none.
 void FillMissingPhotoPositions(PhotoGrid& photos);
 
 // Numbers the photos that have a position from 0, as the pages do; the others get no number. The

@@ -9,6 +9,7 @@
 #include "support/jpeg_builder.h"
 #include "support/service_account.h"
 #include "support/track_builder.h"
+#include "trip/program/language_choice.h"
 #include "upload_steps.h"
 
 namespace velarion {
@@ -16,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class UploadWindowTest : public testing::Test {
@@ -82,6 +84,13 @@ TEST_F(UploadWindowTest, APhotoTripIsDescribedFiledAndSent) {
     EXPECT_EQ(Chosen(form, "suiComboBox3"), "United States");
     EXPECT_FALSE(Shows(form, "suiComboBox1") || Shows(form, "Label33"));
 
+    app_.prompts.messages.clear();
+    app_.prompts.chosen_files = {{app_.folder.Write("broken.jpg", "no picture")}};
+    Click(form, "BitBtn11");
+    EXPECT_THAT(app_.prompts.messages, ElementsAre(HasSubstr("broken.jpg")));
+    EXPECT_TRUE(Find<QLabel>(form, "Image1").pixmap().isNull());
+    EXPECT_TRUE(upload.isEnabled());
+
     app_.prompts.chosen_files = {{app_.folder.Write("tall.jpg", MakeJpeg({.size = {300, 600}}))}};
     Click(form, "BitBtn11");
     EXPECT_EQ(Find<QLabel>(form, "Image1").pixmap().size(), QSize(75, 150));
@@ -105,6 +114,20 @@ TEST_F(UploadWindowTest, APhotoTripIsDescribedFiledAndSent) {
   });
 }
 
+TEST_F(UploadWindowTest, FitsInEveryLanguage) {
+  OpenTrack();
+  OpenPhoto();
+  for (const std::filesystem::path& language : ListLanguageFiles(app_.folders)) {
+    app_.window().context().Run([&] { ApplyLanguage(app_.workspace(), language); });
+    WithUploadForm(app_, [&](QWidget& form) {
+      Choose(form, "ComboBox2", "Cycling");
+      Choose(form, "suiComboBox1", "Taitung");
+      EXPECT_THAT(LayoutFaults(form), IsEmpty()) << language;
+      Screenshot(form, "upload_form_" + language.stem().string());
+    });
+  }
+}
+
 TEST_F(UploadWindowTest, ATrackAloneIsFiledUnderNothing) {
   OpenTrack();
 
@@ -117,16 +140,23 @@ TEST_F(UploadWindowTest, ATrackAloneIsFiledUnderNothing) {
   });
 }
 
-TEST_F(UploadWindowTest, PhotosAloneHaveNoDisplayMode) {
+TEST_F(UploadWindowTest, PhotosAloneAreSentWithoutADisplayMode) {
   OpenPhoto(GeoPoint{25, 121.5});
   app_.Click("SpeedButton23");
   app_.WaitForMap();
   Screenshot(app_.window(), "photos_only");
 
-  WithUploadForm(app_, [](QWidget& form) {
+  EXPECT_FALSE(app_.Find("SpeedButton18").isEnabled());
+
+  app_.prompts.messages.clear();
+  WithUploadForm(app_, [&](QWidget& form) {
     EXPECT_TRUE(Shows(form, "suiComboBox2"));
     EXPECT_FALSE(Shows(form, "ComboBox5"));
+    EXPECT_FALSE(Find<QLabel>(form, "Image1").pixmap().isNull());
+    FillIn(form);
+    Click(form, "BitBtn6");
   });
+  EXPECT_THAT(app_.prompts.messages, ElementsAre("Upload success"));
 }
 
 TEST_F(UploadWindowTest, ClosingEndsAnUploadWhichRestoreThenCompletes) {
