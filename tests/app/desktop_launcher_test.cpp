@@ -15,9 +15,10 @@ namespace {
 // The result page's address carries the password, and the service may put anything into a link.
 TEST(DesktopLauncher, HandsTheAddressToTheOpenerWholeAndToNoShell) {
   const TempFolder folder;
-  const std::filesystem::path opener = folder.Write(
-      "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.part\"\n"
-                  "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
+  const std::filesystem::path opener =
+      folder.Write("xdg-open",
+                   "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/opened.part\"\n"
+                   "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH");
   ASSERT_EQ(::setenv("PATH", (folder.path().native() + ":" + path).c_str(), 1), 0);
