@@ -1,5 +1,6 @@
 #include "app/upload/login_dialog.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "app/desktop/threaded_job_runner.h"
 #include "app/support/layout_faults.h"
+#include "net/http.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/test_workspace.h"
@@ -67,7 +69,11 @@ TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
   const std::optional<ServiceLogin> login = WithDialog(app.workspace(), [&](QWidget& dialog) {
     Screenshot(dialog, "login");
     Click(dialog, "Button1");
-    EXPECT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
+    ASSERT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
+    const std::string form = Fetch({.address = app.launcher.opened.front()});
+    for (const char* field : {"user", "pwd", "pwd_again"}) {
+      EXPECT_THAT(form, HasSubstr(fmt::format("name=\"{}\"", field)));
+    }
     SignUp(app.service, kAlice);
 
     LogInAs(dialog, {"alice", "looking glass"});
