@@ -74,12 +74,30 @@ TEST_F(Ftp, ARefusedListingIsEmptyButARefusedFolderIsAnError) {
 TEST_F(Ftp, StoresNothingWhereItShouldNot) {
   EXPECT_THROW(client.Store("www/nobody", "a", "x"), NetworkError);
   EXPECT_THROW(client.Store("www/nobody", "a", "x"), NetworkError);
-  EXPECT_THROW(client.Store("www", "a\r\nMKD b", "x"), NetworkError);
-  EXPECT_THROW(std::ignore = client.MakeFolder("www", "a\nMKD b"), NetworkError);
   client.Disconnect();
   EXPECT_THROW(client.Store("www", "a", "x"), NetworkError);
   EXPECT_THAT(relay.Arguments("STOR"), IsEmpty());
+}
+
+// A line break would end the command early and send the rest as another one.
+TEST_F(Ftp, RefusesLineBreaksAndNulInEveryArgument) {
+  for (const std::string& bad : {std::string("a\r\nMKD b"), std::string("a\nMKD b"),
+                                 std::string("a\rMKD b"), std::string("a\0MKD b", 7)}) {
+    SCOPED_TRACE(testing::PrintToString(bad));
+    EXPECT_THROW(client.Store("www", bad, "x"), NetworkError);
+    EXPECT_THROW(client.Store("www/" + bad, "a", "x"), NetworkError);
+    EXPECT_THROW(std::ignore = client.MakeFolder("www", bad), NetworkError);
+    EXPECT_THROW(client.ChangeFolder(bad), NetworkError);
+    EXPECT_THROW(client.List(bad), NetworkError);
+    EXPECT_THROW(std::ignore = client.Size("www", bad), NetworkError);
+    EXPECT_THROW(client.Connect({bad, account.password}), NetworkError);
+    EXPECT_THROW(client.Connect({account.user, bad}), NetworkError);
+    client.Connect(account);
+  }
+  EXPECT_THAT(relay.Arguments("STOR"), IsEmpty());
   EXPECT_THAT(relay.Arguments("MKD"), IsEmpty());
+  EXPECT_THAT(relay.Arguments("SIZE"), IsEmpty());
+  EXPECT_THAT(relay.Arguments("USER"), testing::Each("upload"));
 }
 
 TEST_F(Ftp, TheServiceChecksLoginsAndKeepsToItsTree) {

@@ -36,14 +36,22 @@ TEST(Http, EveryBadReplyIsAnErrorThatHidesTheQuery) {
 
 TEST(Http, FollowsRedirectsOnlyOnTheSameServer) {
   const ScriptedServer other(ScriptedServer::Always(ScriptedServer::Reply("elsewhere")));
+  std::string location;
   const ScriptedServer server([&](const std::string& request) {
     if (request.starts_with("GET /moved")) return ScriptedServer::Reply("here");
-    const std::string target = request.starts_with("POST /near") ? "/moved" : other.Address();
-    return ScriptedServer::Reply("", 302, "Location: " + target + "\r\n");
+    return ScriptedServer::Reply("", 302, "Location: " + location + "\r\n");
   });
 
+  location = "/moved";
   EXPECT_EQ(Fetch({.address = server.Address("near"), .post_body = ""}), "here");
-  EXPECT_THROW(Fetch({.address = server.Address("far")}), NetworkError);
+
+  const std::string other_host = other.Host();
+  for (const std::string& elsewhere :
+       {other.Address(), "https://" + server.Host() + "/moved",
+        "http://" + server.Host() + "@" + other_host + "/moved", "ftp://" + other_host + "/"}) {
+    location = elsewhere;
+    EXPECT_THROW(Fetch({.address = server.Address("far?pwd=x")}), NetworkError) << elsewhere;
+  }
   EXPECT_THAT(other.Requests(), testing::IsEmpty());
 }
 

@@ -8,8 +8,11 @@
 
 namespace velarion {
 
+// The address reaches the desktop's opener as one argument, with no shell in between. Qt's own
+// route would also write the whole address, query and password included, to the log when it
+// finds no browser.
 void DesktopLauncher::OpenAddress(std::string_view address) {
-  QDesktopServices::openUrl(QUrl(ToQString(address)));
+  QProcess::startDetached("xdg-open", {ToQString(address)});
 }
 
 void DesktopLauncher::OpenFile(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #include "upload/account/service_login.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/files.h"
@@ -16,14 +17,21 @@ int RequiredInteger(const Items& items, size_t index) {
   throw NetworkError("The service's reply cannot be read");
 }
 
+// The service sends the password back as it was typed, but unquoted.
+bool SplitterChanges(std::string_view password) {
+  return std::ranges::any_of(password,
+                             [](char c) { return (c >= 1 && c <= ' ') || c == ',' || c == '"'; });
+}
+
 std::optional<ServiceLogin> ReadLoginReply(const Items& items, const Account& typed) {
   const int uid = RequiredInteger(items, 0);
   if (uid <= 0 || items.size() < 2 || !IsBareName(items[1])) return std::nullopt;
 
   ServiceLogin login{.uid = uid, .user_id = items[1], .password = typed.password};
-  // A password with a blank or a comma comes back in pieces, which shifts the level.
+  // A password with a blank, a comma or a quote may come back cut or in pieces, and then neither
+  // it nor the level after it can be trusted.
   const bool in_pieces =
-      items.size() > 2 && items[2] != typed.password && SplitReplyItems(typed.password).size() > 1;
+      items.size() > 2 && items[2] != typed.password && SplitterChanges(typed.password);
   if (const std::optional<int> level = IntegerItem(items, 3); level && !in_pieces) {
     login.password = items[2];
     login.level = *level;

@@ -1,5 +1,6 @@
 #include "app/upload/login_dialog.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
@@ -10,9 +11,11 @@
 
 #include "app/desktop/threaded_job_runner.h"
 #include "app/support/layout_faults.h"
+#include "net/http.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/test_workspace.h"
+#include "trip/upload/scripted_service.h"
 #include "upload_steps.h"
 
 namespace velarion {
@@ -40,6 +43,25 @@ std::string TextOf(const QWidget& dialog, const char* field) {
   return Find<QLineEdit>(dialog, field).text().toStdString();
 }
 
+// Its requests run off the UI thread, as in the program.
+struct ThreadedWorkspace {
+  explicit ThreadedWorkspace(const std::string& settings) : test({}, settings) {}
+
+  TestWorkspace test;
+  ThreadedJobRunner jobs;
+  Workspace workspace{test.workspace, {test.prompts, jobs, test.clock, test.launcher, test.view}};
+};
+
+// Ready for the next try: every control enabled, no progress and no password.
+void ExpectReleased(const QWidget& dialog) {
+  for (const char* control :
+       {"Edit1", "Edit2", "CheckBox1", "ComboBox1", "Button1", "Button2", "Button3"}) {
+    EXPECT_TRUE(Find(dialog, control).isEnabled()) << control;
+  }
+  EXPECT_EQ(Find<QProgressBar>(dialog, "ProgressBar1").value(), 0);
+  EXPECT_EQ(TextOf(dialog, "Edit2"), "");
+}
+
 TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
   RunningApp app;
   app.Start();
@@ -47,7 +69,11 @@ TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
   const std::optional<ServiceLogin> login = WithDialog(app.workspace(), [&](QWidget& dialog) {
     Screenshot(dialog, "login");
     Click(dialog, "Button1");
-    EXPECT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
+    ASSERT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
+    const std::string form = Fetch({.address = app.launcher.opened.front()});
+    for (const char* field : {"user", "pwd", "pwd_again"}) {
+      EXPECT_THAT(form, HasSubstr(fmt::format("name=\"{}\"", field)));
+    }
     SignUp(app.service, kAlice);
 
     LogInAs(dialog, {"alice", "looking glass"});
@@ -128,6 +154,43 @@ TEST(LoginDialog, IsLockedButAliveDuringARequestAndReleasedAfterAnError) {
   }));
 
   EXPECT_THAT(test.prompts.messages, ElementsAre(EndsWith("zoz_user.php: HTTP status 500")));
+}
+
+TEST(LoginDialog, ABrokenReplyIsToldOnceAndTheNextTryCanSucceed) {
+  ScriptedService service;
+  service.Answer("zoz_default_setting.php", "3,2,1,67");
+  ThreadedWorkspace threaded(service.SettingsText());
+  std::vector<std::string>& messages = threaded.test.prompts.messages;
+
+  const std::optional<ServiceLogin> login = WithDialog(threaded.workspace, [&](QWidget& dialog) {
+    for (const auto& [name, bytes] : BrokenReplies()) {
+      SCOPED_TRACE(name);
+      service.Send("zoz_login.php", bytes);
+      messages.clear();
+
+      LogInAs(dialog, {"alice", "pw"});
+
+      EXPECT_THAT(messages, ElementsAre(StartsWith("Please input the correct ID")));
+      ExpectReleased(dialog);
+    }
+    service.Answer("zoz_login.php", "15,alice,pw,1");
+    LogInAs(dialog, {"alice", "pw"});
+  });
+
+  EXPECT_EQ(login, (ServiceLogin{15, "alice", "pw", 1}));
+}
+
+TEST(LoginDialog, ADeadServiceIsNoInternet) {
+  ThreadedWorkspace threaded("[Service]\nServiceHost=127.0.0.1:" + std::to_string(kRefusingPort) +
+                             "\n");
+
+  EXPECT_FALSE(WithDialog(threaded.workspace, [](QWidget& dialog) {
+    LogInAs(dialog, kAlice);
+    ExpectReleased(dialog);
+  }));
+
+  EXPECT_THAT(threaded.test.prompts.messages, ElementsAre("No internet"));
+  EXPECT_FALSE(threaded.workspace.online);
 }
 
 TEST(LoginDialog, SpeaksChineseWithAChineseLanguageFile) {

@@ -54,7 +54,7 @@ TEST(LogIn, NeedsAPositiveUidAndAUserIdThatIsFitForAFolder) {
 }
 
 TEST(LogIn, APasswordThatComesBackInPiecesIsTakenAsTypedAtLevelZero) {
-  for (const std::string password : {"my word", "route 66", "a,7"}) {
+  for (const std::string password : {"my word", "route 66", "a,7", " lead", "say \"hi"}) {
     Login login;
     login.service.Answer("zoz_login.php", "15,alice," + password + ",1");
     login.service.Answer("zoz_user.php", "");
