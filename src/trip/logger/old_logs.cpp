@@ -19,10 +19,22 @@ fs::path Beside(const Workspace& workspace, const fs::path& log, std::string_vie
   return output;
 }
 
+// Beside the log, unless the log bears that name itself, as the undated files of a download do:
+// then in the program's folder, where the text of the logger's own track files lies too.
+fs::path TextFileOf(const Workspace& workspace, const fs::path& log) {
+  fs::path text_file = fs::path(log).replace_extension(".txt");
+  if (IsSameFile(log, text_file)) {
+    EnsureOutputFolder(workspace.folders.program, workspace.language);
+    text_file = workspace.folders.program / text_file.filename();
+  }
+  RefuseToOverwriteInput(workspace, log, text_file);
+  return text_file;
+}
+
 }  // namespace
 
 OpenTrack LoadOldLog(Workspace& workspace, const fs::path& log, NmeaSideFile side_file) {
-  const fs::path text_file = Beside(workspace, log, ".txt");
+  const fs::path text_file = TextFileOf(workspace, log);
   OpenTrack track{.file = log, .text_file = text_file, .upload_text_file = text_file};
   workspace.jobs.Run([&](Progress&) {
     std::optional<OldLogText> converted = ConvertOldLogToText(

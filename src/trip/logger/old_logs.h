@@ -9,7 +9,8 @@ namespace velarion {
 
 enum class NmeaSideFile { kNo, kYes };
 
-// Converts the log into its text track file, and on request into "<name>_NMEA.txt" as well. Throws
+// Converts the log into its text track file "<name>.txt", and on request into "<name>_NMEA.txt" as
+// well. A log that is itself named "<name>.txt" has its text file in the program's folder. Throws
 // BadTrackFile when it is no such log or has no point, and Error for a file.
 OpenTrack LoadOldLog(Workspace& workspace, const std::filesystem::path& log,
                      NmeaSideFile side_file = NmeaSideFile::kNo);

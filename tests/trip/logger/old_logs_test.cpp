@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
+using testing::Pair;
 
 const DateTime kStart = *MakeDateTime({2010, 5, 1, 8});
 
@@ -35,13 +36,28 @@ TEST(OldLogs, ABadLogGivesOneMessageAndLeavesItsFolderAlone) {
   };
   EXPECT_FALSE(open("a.dat", OldLogBytes({.utc = kStart, .bit15 = false})));
   EXPECT_FALSE(open("b.dat", "too short"));
-  EXPECT_THROW(open("c.txt", OldLogWalk(kStart, 2)), Error);
 
   EXPECT_THAT(test.prompts.messages,
               ElementsAre(HasSubstr("Wrong log file"), HasSubstr("No log data")));
-  EXPECT_THAT(
-      FolderContents(test.folder / "logs"),
-      ElementsAre(Key("a.dat"), Key("b.dat"), testing::Pair("c.txt", OldLogWalk(kStart, 2))));
+  EXPECT_THAT(FolderContents(test.folder / "logs"), ElementsAre(Key("a.dat"), Key("b.dat")));
+}
+
+// As the undated files of a download are.
+TEST(OldLogs, ALogNamedAsItsTextHasItsTextInTheProgramFolder) {
+  TestWorkspace test({.hide_logger_box = false});
+  const std::string walk = OldLogWalk(kStart, 3);
+  const auto log = test.folder.Write("log/00000_00_eeeeeen.txt", walk);
+  ASSERT_TRUE(OpenTrackFile(test.workspace, {.file = log, .intake = TrackIntake::kAsItIs}));
+  EXPECT_EQ(test.workspace.trip.track->points.size(), 3);
+  EXPECT_EQ(test.workspace.trip.track->text_file,
+            test.workspace.folders.program / "00000_00_eeeeeen.txt");
+  EXPECT_THAT(FolderContents(test.folder / "log"), ElementsAre(Pair("00000_00_eeeeeen.txt", walk)));
+
+  // Where the program keeps its own, nothing is written over the log.
+  const auto kept = test.folder.Write(test.workspace.folders.program / "walk.txt", walk);
+  EXPECT_THROW(OpenTrackFile(test.workspace, {.file = kept, .intake = TrackIntake::kAsItIs}),
+               Error);
+  EXPECT_EQ(ReadFile(kept), walk);
 }
 
 TEST(OldLogs, TheConversionToolMentionsJumpsOnce) {
