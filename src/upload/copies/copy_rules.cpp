@@ -96,12 +96,17 @@ RewriteRule PhotoInReplace(const CopyValues& values, std::string_view suffix) {
   return AddressRule(std::string(kPhotoInReplace) + "'", PhotoNumbers(values, suffix, 2));
 }
 
+// Both ends of the gallery stand on lines of their own.
 RewriteRule GalleryCut() {
   return FirstOnly({std::string(kGalleryStart) + "\n", [](const MarkerContext& at) -> Edit {
+                      if (!StartsLine(at)) return std::nullopt;
                       const std::string end = std::string(kGalleryEnd) + "\n";
-                      const size_t found = at.after.find(end);
-                      if (!StartsLine(at) || found == std::string_view::npos) return std::nullopt;
-                      return PageEdit{found + end.size(), std::string(kGalleryGap), true};
+                      for (size_t found = at.after.find(end); found != std::string_view::npos;
+                           found = at.after.find(end, found + 1)) {
+                        if (!StartsLine({at.after.substr(0, found), {}})) continue;
+                        return PageEdit{found + end.size(), std::string(kGalleryGap), true};
+                      }
+                      return std::nullopt;
                     }});
 }
 

@@ -99,6 +99,11 @@ struct PublishedCopies : ServedPages {
                 ending == "pda1" ? "" : "1,2,3");
       EXPECT_TRUE(page.WaitUntilMapIsDrawn());
       Screenshot(page.view, "published_" + ending);
+      if (ending == "blog") {
+        EXPECT_EQ(page.Text(R"(mymap.offsetWidth + ' ' + Array.from(
+            document.querySelectorAll('img[id^=pic]'), i => i.width + 'x' + i.height).join())"),
+                  "400 400x300,225x300,225x300");
+      }
       if (!ending.starts_with("pda")) {  // those have neither logos nor a replay
         EXPECT_EQ(Logos(page), "8,40,http://a.test/%27%22%20%5C 8,110,");
         ExpectToPlay(page);
@@ -151,6 +156,9 @@ TEST_F(PublishedCopies, OfATrackPlay) {
     TestPage page(file);
     EXPECT_TRUE(page.WaitUntilMapIsDrawn());
     Screenshot(page.view, "published_track_" + ending);
+    if (ending == "blog") {
+      EXPECT_EQ(page.Number("mymap.offsetWidth"), 400);
+    }
     ExpectToPlay(page);
     EXPECT_THAT(page.Faults(), IsEmpty());
   }

@@ -43,7 +43,7 @@ TEST(CopyRules, RewriteWhatEachCopyNeeds) {
        R"(<script src="/maps/api/js?v=3&key=K%26Y&sensor=false"><a href="?key=1">)"},
       {kTrackMap, "<A name='LOGO' HREF=http://world.test/ TARGET=new><IMG>",
        "<A name='LOGO' HREF=http://tw.test/><IMG>"},
-      {kMap, "a\n <CENTER>\n<img src='@S-a.jpg'>\n  </CENTER>\nb", "a\n <!--BIGPICS-->b"},
+      {kMap, "a\n <CENTER>\n<img src='@S-a.jpg'> </CENTER>\n  </CENTER>\nb", "a\n <!--BIGPICS-->b"},
 
       // Each form counts on its own, and a reference ends at its quote.
       {kMap, "'><img src='@a.jpeg' <br><img src='@a.jpeg' '><img src='@b.jpg.jpg' <img src='@S-a'",
@@ -75,6 +75,7 @@ TEST(CopyRules, LeaveAloneWhatIsNotTheWritersOwnOrHasNoEnd) {
       {kMap, "<img src='file:///p/photo_tmp/a.jpg\n'"},
       {kMap, "a <CENTER>\nb\n</CENTER>\n"},
       {kMap, " <CENTER>\nnever closed"},
+      {kMap, " <CENTER>\nclosed only within a line </CENTER>\n"},
       {kMap, "<A name='LOGO' HREF=http://tw.test/ TARGET=new> is for the other language"},
       {kMap, "  speed=3;\nwithout logos"},
       {kBlog, " <CENTER>\nb\n</CENTER>\n WIDTH=50% HEIGHT=3 WIDTH=5 HEIGHT=3>"},
