@@ -199,15 +199,7 @@ TEST_F(ListFaults, ABrokenReplyOnAChangeOfCityKeepsTheSpotsAndTheFormUsable) {
 // A failed login that finds no network leaves the program offline, and the lists then come from
 // the service's database.
 TEST_F(ListFaults, OfflineTheFormReadsItsListsFromTheDatabase) {
-  const LocalDatabase database(R"(
-    CREATE TABLE city_tw (city_id INT, city_en_name TEXT);
-    INSERT INTO city_tw VALUES (1, 'Keelung'), (2, 'Ma''gong'' OR ''1');
-    CREATE TABLE city_hot_scenery (city_id INT, hot_en TEXT);
-    INSERT INTO city_hot_scenery VALUES (1, 'Harbour'), (2, 'Old street'), (1, 'Fort'), (2, 'Bay');
-    CREATE TABLE world (world_id INT, world_name_en TEXT);
-    INSERT INTO world VALUES (5, 'Africa'), (6, 'Oceania');
-    CREATE TABLE country (world_id INT, country_name_en TEXT);
-    INSERT INTO country VALUES (6, 'Fiji'), (5, 'Mali'), (6, 'Tonga');)");
+  const LocalDatabase database(kPlaceTables);
   Start(std::to_string(database.port()));
 
   app_.WhenShown("TForm13", [&](QWidget& dialog) {

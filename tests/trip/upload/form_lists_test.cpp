@@ -87,15 +87,7 @@ TEST(FormLists, CascadeAndAskForTheContinentsOnce) {
 }
 
 TEST(FormLists, OfflineTheCascadesReadTheDatabase) {
-  const LocalDatabase database(R"(
-    CREATE TABLE city_tw (city_id INT, city_en_name TEXT);
-    INSERT INTO city_tw VALUES (1, 'Keelung'), (2, 'Ma''gong'' OR ''1');
-    CREATE TABLE city_hot_scenery (city_id INT, hot_en TEXT);
-    INSERT INTO city_hot_scenery VALUES (1, 'Harbour'), (2, 'Old street'), (1, 'Fort'), (2, 'Bay');
-    CREATE TABLE world (world_id INT, world_name_en TEXT);
-    INSERT INTO world VALUES (5, 'Africa'), (6, 'Oceania');
-    CREATE TABLE country (world_id INT, country_name_en TEXT);
-    INSERT INTO country VALUES (6, 'Fiji'), (5, 'Mali'), (6, 'Tonga');
+  const LocalDatabase database(std::string(kPlaceTables) + R"(
     CREATE TABLE new_homepage_big1 (big_id INT, big_name_en TEXT);
     INSERT INTO new_homepage_big1 VALUES (8, 'Sport'), (9, 'Art');
     CREATE TABLE new_homepage_small1 (big_id INT, small_name_en TEXT);
