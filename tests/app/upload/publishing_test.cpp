@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "base/files.h"
+#include "base/text.h"
 #include "net/http.h"
 #include "support/ftp_relay.h"
 #include "support/jpeg_builder.h"
@@ -78,9 +82,16 @@ struct Publishing : testing::Test {
     EXPECT_FALSE(app.Find("SpeedButton18").isEnabled());
 
     TestPage page(home / (folder + ".html"));
-    EXPECT_EQ(page.Text("document.title"), "VELARION-A day out");
+    ASSERT_TRUE(page.WaitUntilLoaded());
+    EXPECT_THAT(page.Text("document.title"), testing::StartsWith("VELARION-A day out"));
     EXPECT_FALSE(page.Map().markers.empty());
+    if (page_endings == kPhotoTripPages) {
+      EXPECT_GT(page.Number("document.images.length"), photos.size());
+      EXPECT_TRUE(page.WaitUntil(
+          "Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)"));
+    }
     EXPECT_THAT(page.Faults(), IsEmpty());
+    EXPECT_FALSE(FileExists(app.folders.program / "Information2.csv"));
   }
 
   std::string ResultPage() const { return Fetch({app.launcher.opened.at(0)}); }
@@ -120,6 +131,33 @@ TEST_F(Publishing, PhotosAlone) {
 
   ExpectPublished(kPhotoTripPages, trip().photo_table);
   EXPECT_THAT(ResultPage(), HasSubstr("0.0 km, 2 photos"));
+}
+
+TEST_F(Publishing, AWebAlbumTrip) {
+  OpenTrack();
+  OpenPhotos();
+  for (const PagePhoto& photo : trip().photo_table) {
+    const fs::path reduced = photo.copies.reduced;
+    app.folder.Write(
+        app.service.data() / "albums/alice/Spring" / ToLower(reduced.filename().string()),
+        ReadFile(reduced));
+  }
+  app.Click("SpeedButton19");
+  app.Find<QLineEdit>("Edit12").setText("alice");
+  app.Click("suiButton13");
+  auto& albums = app.Find<QComboBox>("ComboBox7");
+  ASSERT_EQ(albums.count(), 1);
+  albums.setCurrentIndex(0);
+  Q_EMIT albums.activated(0);
+  app.Click("suiButton14");
+  ASSERT_TRUE(trip().web_album_linked) << testing::PrintToString(app.prompts.messages);
+  app.launcher.opened.clear();
+  Upload();
+
+  ExpectPublished(kPhotoTripPages, {});
+  EXPECT_THAT(ftp.Arguments("MKD"), testing::Contains(Folder()));
+  EXPECT_THAT(ResultPage(), HasSubstr("11.0 km, 2 photos"));
+  EXPECT_FALSE(FileExists(app.folders.program / "Information3.csv"));
 }
 
 TEST_F(Publishing, ATripThatWasGivenUpIsCompletedAfterARestart) {
