@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -158,6 +159,30 @@ TEST_F(Publishing, AWebAlbumTrip) {
   EXPECT_THAT(ftp.Arguments("MKD"), testing::Contains(Folder()));
   EXPECT_THAT(ResultPage(), HasSubstr("11.0 km, 2 photos"));
   EXPECT_FALSE(FileExists(app.folders.program / "Information3.csv"));
+}
+
+// Every store trickles, and the window goes on painting all the while.
+TEST_F(Publishing, TheWindowStaysAliveThroughASlowUpload) {
+  OpenTrack();
+  OpenPhotos();
+  ftp.SetRule([](const std::string& command) {
+    return FtpFault{command.starts_with("STOR") ? FtpFault::kSlowData : FtpFault::kNone};
+  });
+  using Clock = std::chrono::steady_clock;
+  std::vector<Clock::time_point> ticks;
+  WithUploadForm(app, [&](QWidget& form) {
+    QTimer glance;
+    QObject::connect(&glance, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+    glance.start(20);
+    Upload(form);
+  });
+
+  ExpectPublished(kPhotoTripPages, trip().photo_table);
+  ASSERT_GE(ticks.size(), 2);
+  Clock::duration longest{};
+  for (size_t i = 1; i < ticks.size(); ++i) longest = std::max(longest, ticks[i] - ticks[i - 1]);
+  EXPECT_GT(ticks.size(), 10);
+  EXPECT_LT(longest, std::chrono::milliseconds(500));
 }
 
 TEST_F(Publishing, ATripThatWasGivenUpIsCompletedAfterARestart) {

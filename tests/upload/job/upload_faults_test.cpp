@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "base/file_replacement.h"
 #include "job_fixture.h"
 
 namespace velarion {
@@ -55,6 +56,17 @@ TEST_F(UploadFaults, AStallIsCutAndAskedAbout) {
   const UploadResult result = Run();
   ExpectStopped(result, {kDiscontinued});
   EXPECT_TRUE(result.transfer_failed);
+}
+
+TEST_F(UploadFaults, ASlowButLiveTransferIsNeverCut) {
+  stall_limit = 500ms;
+  ReplaceFile(upload.trip.track_text, std::string(300'000, '1'));
+  ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSlowData}, 1, kAllTransfers));
+  const auto start = std::chrono::steady_clock::now();
+  ExpectPublished(Run());
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 3 * stall_limit);
+  EXPECT_THAT(test.prompts.questions, IsEmpty());
+  EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers));
 }
 
 TEST_F(UploadFaults, AnUnconfirmedFileIsStoredThriceBeforeTheQuestion) {
