@@ -10,6 +10,7 @@
 #include "net/http.h"
 #include "support/ftp_relay.h"
 #include "support/jpeg_builder.h"
+#include "support/run_program.h"
 #include "support/service_account.h"
 #include "support/track_builder.h"
 #include "upload/job/upload_folder.h"
@@ -159,6 +160,18 @@ TEST_F(Publishing, AWebAlbumTrip) {
   EXPECT_THAT(ftp.Arguments("MKD"), testing::Contains(Folder()));
   EXPECT_THAT(ResultPage(), HasSubstr("11.0 km, 2 photos"));
   EXPECT_FALSE(FileExists(app.folders.program / "Information3.csv"));
+  // Each story record names the album's copy of its photo.
+  const std::string script =
+      "import json, sqlite3, sys\n"
+      "for (fields,) in sqlite3.connect(sys.argv[1]).execute('SELECT fields FROM map_story'):\n"
+      "  f = dict(json.loads(fields)); print(f['savedir'] + '/' + f['pic'])";
+  const ProgramResult stories =
+      RunProgram("/usr/bin/python3", {"-S", "-c", script, app.service.data() / "service.sqlite"});
+  const std::vector<std::string_view> addresses = SplitLines(Trim(stories.output));
+  ASSERT_EQ(addresses.size(), trip().photo_table.size()) << stories.errors;
+  for (size_t i = 0; i < addresses.size(); ++i) {
+    EXPECT_EQ(Fetch({std::string(addresses[i])}), ReadFile(trip().photo_table[i].copies.reduced));
+  }
 }
 
 // Every store trickles, and the window goes on painting all the while.
