@@ -163,7 +163,8 @@ TEST_F(Publishing, AWebAlbumTrip) {
   // Each story record names the album's copy of its photo.
   const std::string script =
       "import json, sqlite3, sys\n"
-      "for (fields,) in sqlite3.connect(sys.argv[1]).execute('SELECT fields FROM map_story'):\n"
+      "for (fields,) in sqlite3.connect(sys.argv[1]).execute('SELECT fields FROM map_story ORDER "
+      "BY rowid'):\n"
       "  f = dict(json.loads(fields)); print(f['savedir'] + '/' + f['pic'])";
   const ProgramResult stories =
       RunProgram("/usr/bin/python3", {"-S", "-c", script, app.service.data() / "service.sqlite"});
