@@ -89,6 +89,19 @@ TEST_F(Records, ReadBackUnderACommaLocale) {
   EXPECT_EQ(FolderContents(folder.path()), saved);
 }
 
+// The separator of the numbers may have changed since they were written.
+TEST_F(Records, TakeEitherDecimalSeparator) {
+  const Upload upload = AlbumUpload();
+  for (const char writer : {',', '.'}) {
+    formats.decimal_separator = writer;
+    Save(upload);
+    formats.decimal_separator = writer == ',' ? '.' : ',';
+    const ResumeRecords records = Read().value();
+    EXPECT_EQ(records.trip.statistics, upload.trip.statistics) << writer;
+    EXPECT_EQ(records.trip.photos.at(0).position, upload.trip.photos.at(0).position) << writer;
+  }
+}
+
 TEST_F(Records, ThatAreDamagedAreRefusedByName) {
   struct Damage {
     const char* file;
