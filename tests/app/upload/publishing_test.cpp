@@ -219,6 +219,9 @@ TEST_F(Publishing, ATripThatWasGivenUpIsCompletedAfterARestart) {
   WithUploadForm(
       app,
       [](QWidget& form) {
+        EXPECT_EQ(Find<QLineEdit>(form, "Edit11").text(), "A day out");
+        EXPECT_TRUE(Find(form, "suiComboBox7").isVisible());
+        Screenshot(form, "upload_form_resumed");
         Click(form, "BitBtn15");
         EXPECT_FALSE(form.isVisible());
       },
