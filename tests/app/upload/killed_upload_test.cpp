@@ -70,6 +70,9 @@ class ProgramProcess {
     const fs::path bin = Folders::OfUser().shipped;
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("LD_PRELOAD", ToQString((bin / "velarion_program_driver.so").native()));
+    // In a build with sanitizers their runtime would want to be loaded first.
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("VELARION_DRIVE", ToQString(steps));
     environment.insert("VELARION_DRIVE_LOG", ToQString(log.native()));
     // The desktop's opener is this script, which only notes the address.
