@@ -189,7 +189,8 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
                "rows|TForm1|StringGrid2|2", "click|TForm1|SpeedButton17"}) +
             LogIn() +
             Lines({"type|Tfm_upload|Edit9|hills", "type|Tfm_upload|Edit11|A day out",
-                   "click|Tfm_upload|BitBtn6", "gone|Tfm_upload"}),
+                   "type|Tfm_upload|Memo1|Tea\\nat noon", "click|Tfm_upload|BitBtn6",
+                   "gone|Tfm_upload"}),
         {track.native()});
     const auto limit = std::chrono::steady_clock::now() + 2min;
     while (!(interrupted = FolderReceiving("2.JPG")) && first.running() &&
@@ -202,6 +203,7 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
   const std::optional<ResumeRecords> records =
       ReadResumeRecords(program, RegionalFormats::OfSystem());
   ASSERT_TRUE(records);
+  EXPECT_EQ(records->entries.story, "Tea\r\nat noon");
   const PhotoTable photos = records->trip.photos;
   ASSERT_EQ(photos.size(), 2);
   EXPECT_LT(fs::file_size(*interrupted / "2.JPG"), fs::file_size(photos[1].copies.reduced));
@@ -214,13 +216,14 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
     ProgramProcess second(
         folder / "data", folder / "log.txt",
         "click|TForm1|SpeedButton18\n" + LogIn() +
-            Lines({"note|Tfm_upload|Edit9", "note|Tfm_upload|Edit11", "click|Tfm_upload|BitBtn15",
-                   "gone|Tfm_upload", "close|TForm1"}));
+            Lines({"note|Tfm_upload|Edit9", "note|Tfm_upload|Edit11", "note|Tfm_upload|Memo1",
+                   "click|Tfm_upload|BitBtn15", "gone|Tfm_upload", "close|TForm1"}));
     ASSERT_TRUE(second.WaitForEnd()) << Lines(Log());
   }
   std::vector<std::string> log = Log();
   std::erase_if(log, [](const std::string& line) { return line.starts_with("done: "); });
-  EXPECT_THAT(log, ElementsAre("Edit9=hills", "Edit11=A day out", "box: Upload success -> OK"));
+  EXPECT_THAT(log, ElementsAre("Edit9=hills", "Edit11=A day out", "Memo1=Tea\\nat noon",
+                               "box: Upload success -> OK"));
 
   // The interrupted folder stays as it was; the new one holds the trip.
   EXPECT_EQ(FolderContents(*interrupted), left_behind);
@@ -244,6 +247,7 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
   // One set of records, which the result page shows.
   EXPECT_EQ(Query("SELECT COUNT(*), MAX(urladdress) FROM map_01"), "1 " + name + ".html");
   EXPECT_EQ(Query("SELECT COUNT(*) FROM map_story"), "2");
+  EXPECT_THAT(Query("SELECT fields FROM map_01"), HasSubstr("\"Tea<br>at noon\""));
   EXPECT_THAT(opened[0], HasSubstr("&mid=" + Query("SELECT MAX(MID) FROM map_01") + "&"));
   EXPECT_THAT(Fetch({opened[0]}), AllOf(HasSubstr("A day out"), HasSubstr("11.0 km, 2 photos")));
 

@@ -5,8 +5,9 @@
 // VELARION_DRIVE holds the steps, one a line, their fields split by "|". Each waits until it can
 // be done, on a window that is shown, with nothing busy or modal above it:
 //   click|WINDOW|BUTTON        clicks the button once it is shown and enabled
-//   type|WINDOW|FIELD|TEXT     replaces the text of a line edit
-//   note|WINDOW|FIELD          writes "FIELD=" and the text of an edit, memo or list to the log
+//   type|WINDOW|FIELD|TEXT     replaces the text of an edit or memo; "\n" in TEXT ends a line
+//   note|WINDOW|FIELD          writes "FIELD=" and the text of an edit, memo or list to the log,
+//                              each line end as "\n"
 //   rows|WINDOW|VIEW|N         waits until the item view has at least N rows
 //   gone|WINDOW                waits until the window is no longer shown
 //   close|WINDOW               closes the window
@@ -117,7 +118,10 @@ class Driver : public QObject {
       auto* button = Child<QAbstractButton>(window, step.value(2));
       return button && button->isVisible() && button->isEnabled();
     }
-    if (verb == "type") return Child<QLineEdit>(window, step.value(2));
+    if (verb == "type") {
+      return Child<QLineEdit>(window, step.value(2)) ||
+             Child<QPlainTextEdit>(window, step.value(2));
+    }
     if (verb == "rows") {
       auto* view = Child<QAbstractItemView>(window, step.value(2));
       return view && view->model() && view->model()->rowCount() >= step.value(3).toInt();
@@ -133,9 +137,11 @@ class Driver : public QObject {
       QPointer<QAbstractButton> button = Child<QAbstractButton>(window, step[2]);
       QTimer::singleShot(0, button, [button] { button->click(); });
     } else if (verb == "type") {
-      Child<QLineEdit>(window, step[2])->setText(step.value(3));
+      const QString text = QString(step.value(3)).replace("\\n", "\n");
+      if (auto* edit = Child<QLineEdit>(window, step[2])) edit->setText(text);
+      if (auto* memo = Child<QPlainTextEdit>(window, step[2])) memo->setPlainText(text);
     } else if (verb == "note") {
-      Log(step[2] + '=' + TextOf(Child<QWidget>(window, step[2])));
+      Log(step[2] + '=' + TextOf(Child<QWidget>(window, step[2])).replace('\n', "\\n"));
     } else if (verb == "close") {
       QTimer::singleShot(0, window, &QWidget::close);
     }
