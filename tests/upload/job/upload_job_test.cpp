@@ -144,6 +144,13 @@ TEST_F(UploadJob, AResumeUsesTheSecondAccountAndRemovesThePagesMadeForIt) {
               ElementsAre(Key("trip.html"), Key("trip_photo.html")));
 }
 
+TEST_F(UploadJob, AResumeMakesTheHomeFolderOnlyForAnAccountOfLevelOne) {
+  Interrupt();
+  upload.login.level = 2;
+  ExpectPublished(Run());
+  EXPECT_THAT(ftp.Arguments("MKD"), ElementsAre(FolderName(), "LOGO"));
+}
+
 // The paths come from a file that anyone can edit: only the program's own pages of those kinds go.
 TEST_F(UploadJob, AResumeRemovesNoFileThatIsNotOneOfItsPages) {
   upload.trip.pages.blog_page = test.folder / "mine_blog.html";
