@@ -124,6 +124,8 @@ TEST_F(Records, ThatAreDamagedAreRefusedByName) {
 }
 
 TEST_F(Records, AreWholeOrAbsentAfterAFailedSave) {
+  Save(AlbumUpload());
+  const auto whole = FolderContents(folder.path());
   for (int call = 1;; ++call) {
     Save(SamplePhotoUpload("/earlier"));
     {
@@ -131,7 +133,12 @@ TEST_F(Records, AreWholeOrAbsentAfterAFailedSave) {
       try {
         Save(AlbumUpload());
       } catch (const FileError&) {
+        // Each file goes to a new name first: what is left is whole, and no record without the
+        // trip's file.
         EXPECT_FALSE(HasResumeRecords(folder.path()));
+        for (const auto& [name, bytes] : FolderContents(folder.path())) {
+          EXPECT_TRUE(whole.contains(name) && whole.at(name) == bytes) << call << ' ' << name;
+        }
         continue;
       }
       if (faults.struck()) continue;
