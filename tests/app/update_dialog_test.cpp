@@ -33,7 +33,11 @@ TEST(UpdateDialog, RefusesAForgedUpdateAndThenInstallsTheGenuineOne) {
 
   Click(*dialog, "suiButton2");
   EXPECT_THAT(app.prompts.messages, ElementsAre(HasSubstr("signature")));
-  EXPECT_TRUE(Find<QAbstractButton>(*dialog, "suiButton3").isEnabled());
+  for (const char* button : {"suiButton2", "suiButton3"}) {
+    EXPECT_TRUE(Find<QAbstractButton>(*dialog, button).isEnabled()) << button;
+  }
+  EXPECT_FALSE(Find(*dialog, "Label2").isVisible());
+  Screenshot(*dialog, "update-refused");
   EXPECT_THAT(app.launcher.started, IsEmpty());
 
   maker.Publish(archive, zip);
