@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -211,7 +212,9 @@ struct EditionCase {
   Edition edition;
   const char* title;
   const char* first_step;
-  const char* product;  // null: no About box
+  const char* product = nullptr;  // null: no About box
+  const char* picture = nullptr;
+  const char* corner_mark = nullptr;  // null: none
 };
 
 class Editions : public testing::TestWithParam<EditionCase> {};
@@ -236,23 +239,44 @@ TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
   if (!box) return;
   EXPECT_EQ(Find<QLabel>(*box, "ProductName").text(), expected.product);
   EXPECT_EQ(Find<QLabel>(*box, "Version").text(), "Version: 3.2.1.67");
-  EXPECT_EQ(box->findChild<QLabel*>("Label1") != nullptr, expected.edition.regional_edition);
+  EXPECT_TRUE(Find<QLabel>(*box, expected.picture).isVisible());
+  EXPECT_EQ(box->findChildren<QLabel*>(QRegularExpression("^ProgramIcon")).size(), 1);
+  const auto* corner_mark = box->findChild<QLabel*>("Label1");
+  EXPECT_EQ(corner_mark ? corner_mark->text().toStdString() : "",
+            expected.corner_mark ? expected.corner_mark : "");
+  // The version keeps to the panel's lower right corner, and leaves room for the mark.
+  const QWidget& panel = Find(*box, "Panel1");
+  const QRect version = Find(*box, "Version").geometry();
+  const int version_inset = panel.width() - version.x() - version.width();
+  if (corner_mark) {
+    EXPECT_GE(version_inset, 16);
+    EXPECT_GT(corner_mark->x(), version.right() + 1);
+  } else {
+    EXPECT_EQ(version_inset, 8);
+  }
   EXPECT_THAT(LayoutFaults(*box), IsEmpty());
-  Screenshot(*box, std::string("about ") + expected.product);
+  Screenshot(*box, std::string("about ") + expected.product + (corner_mark ? " regional" : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, Editions,
-    testing::Values(EditionCase{{.regional_edition = true},
-                                "Parvelle Trailvista",
-                                "1.Open Track File",
-                                "Parvelle Velarion AP"},
-                    EditionCase{{.title = EditionTitle::kReseller, .hide_logger_box = false},
-                                "Waypenley Snapwhirl",
-                                "2.Open Track File",
-                                "Waypenley Snapbench"},
-                    EditionCase{
-                        {.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
+    testing::Values(
+        EditionCase{{.regional_edition = true},
+                    "Parvelle Trailvista",
+                    "1.Open Track File",
+                    "Parvelle Velarion AP",
+                    "ProgramIcon1",
+                    ".c"},
+        EditionCase{
+            {}, "Parvelle Trailvista", "1.Open Track File", "Parvelle Velarion AP", "ProgramIcon1"},
+        EditionCase{
+            {.title = EditionTitle::kReseller, .hide_logger_box = false, .regional_edition = true},
+            "Waypenley Snapwhirl",
+            "2.Open Track File",
+            "Waypenley Snapbench",
+            "ProgramIcon2",
+            ".C"},
+        EditionCase{{.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
 
 }  // namespace
 }  // namespace velarion
