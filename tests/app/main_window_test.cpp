@@ -1,57 +1,124 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
 #include "base/files.h"
+#include "support/source_tree.h"
+#include "support/track_builder.h"
 #include "trip/program/language_choice.h"
 
 namespace velarion {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 void ChooseMode(RunningApp& app, int mode) {
   app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode);
 }
 
-TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
+// Each shipped language file, by name; a test of its own, so that a fault names the language.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(SourceTree() / "resources/language")) {
+    if (entry.path().extension() == ".ini") names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class EveryLanguage : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLanguage, FitsEveryPageInBothModes) {
   RunningApp app({.professional = true});
   app.Start().WaitForMap();
-  const auto languages = ListLanguageFiles(app.folders);
-  ASSERT_GE(languages.size(), 3);
+  const std::filesystem::path language = app.folders.languages() / GetParam();
+  ASSERT_THAT(ListLanguageFiles(app.folders), Contains(language));
+  app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
+  ASSERT_EQ(app.workspace().language.file(), language);
 
-  for (const std::filesystem::path& language : languages) {
-    app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
-    for (const auto& [command, dialog] :
-         {std::pair("Aboutbtn", "TAboutBox"), std::pair("Button14", "TForm9")}) {
-      app.Trigger(command);
-      QWidget* shown = ShownWindow(dialog);
-      ASSERT_TRUE(shown) << dialog;
-      EXPECT_THAT(LayoutFaults(*shown), IsEmpty()) << dialog;
-      Screenshot(*shown, language.stem().string() + "_" + dialog);
-      shown->close();
-    }
-    for (const int mode : {0, 1}) {
-      ChooseMode(app, mode);
-      for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
-        const std::string name = language.stem().string() + "_mode" + std::to_string(mode) +
-                                 "_page" + std::to_string(page);
-        app.window().ShowPage(static_cast<MainPage>(page));
-        EXPECT_THAT(LayoutFaults(app.window()), IsEmpty()) << name;
-        Screenshot(app.window(), name);
-      }
+  for (const auto& [command, dialog] :
+       {std::pair("Aboutbtn", "TAboutBox"), std::pair("Button14", "TForm9")}) {
+    app.Trigger(command);
+    QWidget* shown = ShownWindow(dialog);
+    ASSERT_TRUE(shown) << dialog;
+    EXPECT_THAT(LayoutFaults(*shown), IsEmpty()) << dialog;
+    Screenshot(*shown, language.stem().string() + "_" + dialog);
+    shown->close();
+  }
+  for (const int mode : {0, 1}) {
+    ChooseMode(app, mode);
+    for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
+      const std::string name = language.stem().string() + "_mode" + std::to_string(mode) + "_page" +
+                               std::to_string(page);
+      app.window().ShowPage(static_cast<MainPage>(page));
+      EXPECT_THAT(LayoutFaults(app.window()), IsEmpty()) << name;
+      Screenshot(app.window(), name);
     }
   }
 }
+
+// With a track open: the main window, the cutter and the positioning dialog.
+TEST_P(EveryLanguage, FitsTheWindowsOfAnOpenTrack) {
+  RunningApp app({.professional = true});
+  app.Start();
+  app.window().context().Run(
+      [&] { ApplyLanguage(app.workspace(), app.folders.languages() / GetParam()); });
+  const std::string language = std::filesystem::path(GetParam()).stem();
+  // Two days, so that the chooser asks which.
+  const std::string track =
+      TrackBuilder().Start().Walk(9).Add({{2024, 5, 2, 8, 0, 0}, {25.0, 121.5}}).Walk(9).bytes();
+  app.prompts.chosen_files = {{app.folder.Write("logger/trip.pvx", track)}};
+  app.WhenShown("TForm16", [&](QWidget& chooser) {
+    EXPECT_THAT(LayoutFaults(chooser), IsEmpty()) << "TForm16";
+    Screenshot(chooser, language + "_TForm16");
+    Find<QTreeWidget>(chooser, "ListView1").topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Click(chooser, "Button1");
+  });
+  app.Click("SpeedButton14");
+  app.WaitForMap();
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+  Screenshot(app.window(), language + "_track");
+
+  bool cutter_shown = false;
+  app.WhenShown("TCutMap", [&](QWidget& cutter) {
+    cutter_shown = true;
+    EXPECT_THAT(LayoutFaults(cutter), IsEmpty()) << "TCutMap";
+    Screenshot(cutter, language + "_TCutMap");
+    cutter.close();
+  });
+  app.Click("SpeedButton8");
+  EXPECT_TRUE(cutter_shown);
+
+  app.Click("SpeedButton21");
+  QWidget& positioning = app.Find("TForm20");
+  // Its pin button stands on the map by design; what matters here is that its words fit.
+  EXPECT_THAT(LayoutFaults(positioning),
+              Each(Not(AnyOf(HasSubstr("is cut"), HasSubstr("lacks a glyph")))));
+  Screenshot(positioning, language + "_TForm20");
+  positioning.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return std::filesystem::path(info.param).stem().string();
+                         });
 
 TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   RunningApp app({.settings = "[Generate]\r\nChooseMode=7\r\n"});
