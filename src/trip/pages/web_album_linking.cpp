@@ -12,7 +12,6 @@
 namespace velarion {
 namespace {
 
-constexpr std::string_view kSection = "Google_Maps";
 constexpr std::string_view kPagePathKey = "HtmlPhotoPath";
 
 LeadingBlanks BlanksOf(const WebAlbumStepRequest& request) {
@@ -42,9 +41,8 @@ std::optional<std::string> FetchFeed(Workspace& workspace, const std::string& ad
   }
 }
 
-void Tell(Workspace& workspace, std::string_view key, std::string_view english) {
-  workspace.prompts.Show(
-      {workspace.language.LangText(kSection, key, english), {}, MessageKind::kInformation});
+void Tell(Workspace& workspace, const LangKey& text) {
+  workspace.prompts.Show({workspace.language.LangText(text), {}, MessageKind::kInformation});
 }
 
 std::string ReadPage(const std::filesystem::path& page) {
@@ -126,9 +124,11 @@ void LinkWebAlbum(Workspace& workspace, std::string_view account, std::string_vi
       } else if (std::ranges::any_of(trip.web_album_photos, [](const auto& photo) {
                    return !photo.s288_www_url.empty();
                  })) {
-        Tell(workspace, "lang_90202", "Some Photos can't match, Please Check Photo info!!");
+        Tell(workspace,
+             {"Google_Maps", "lang_90202", "Some Photos can't match, Please Check Photo info!!"});
       } else {
-        Tell(workspace, "lang_90203", "All Photos can't match, Please Check Photo info!!");
+        Tell(workspace,
+             {"Google_Maps", "lang_90203", "All Photos can't match, Please Check Photo info!!"});
       }
     }
   }
@@ -151,10 +151,10 @@ void PointPagesAtWebAlbum(Workspace& workspace, const WebAlbumStepRequest& reque
   RewriteEditedPages(workspace);
   Trip& trip = workspace.trip;
   if (PointPagesAtAlbum(trip, BlanksOf(request)) == 0) {
-    Tell(workspace, "lang_90205", "N0 Combine");
+    Tell(workspace, {"Google_Maps", "lang_90205", "N0 Combine"});
     return;
   }
-  Tell(workspace, "lang_90204", "Combine OK");
+  Tell(workspace, {"Google_Maps", "lang_90204", "Combine OK"});
   trip.web_album_linked = true;
   Preview(workspace);
 }
