@@ -35,23 +35,24 @@ TEST(ReadingDirection, IsRightToLeftWhereTheLanguageNamesItselfSo) {
   EXPECT_EQ(ReadingDirection(Language(shipped.languages() / "zqeng.ini")), Qt::LeftToRight);
 }
 
-// Where `control` starts, from the window's left edge.
+// Where `control` starts, from the window's left edge, once the window has been laid out anew.
 int LeftOf(RunningApp& app, const char* control) {
+  for (int turn = 0; turn < 10; ++turn) QApplication::processEvents();
   QWidget& widget = app.Find(control);
   return widget.mapTo(&app.window(), QPoint(0, 0)).x();
 }
 
 TEST(ReadingDirection, PersianLaysTheWindowsOutRightToLeftAndEnglishBack) {
-  RunningApp app;
+  RunningApp app({.professional = true});
   app.Start().WaitForMap();
-  ASSERT_LT(LeftOf(app, "SpeedButton14"), LeftOf(app, "SpeedButton15"));
+  ASSERT_LT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
 
   app.Click("SpeedButton6");
   app.Click("BitBtn19");
   EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
   EXPECT_TRUE(app.window().isRightToLeft());
-  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title(), "1.باز کردن فایل مسیر");
-  EXPECT_GT(LeftOf(app, "SpeedButton14"), LeftOf(app, "SpeedButton15"));
+  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title().toStdString(), "1.باز کردن فایل مسیر");
+  EXPECT_GT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
   EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
   Screenshot(app.window(), "persian_language_page");
 
@@ -66,7 +67,7 @@ TEST(ReadingDirection, PersianLaysTheWindowsOutRightToLeftAndEnglishBack) {
   app.Click("BitBtn12");
   EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_FALSE(app.window().isRightToLeft());
-  EXPECT_LT(LeftOf(app, "SpeedButton14"), LeftOf(app, "SpeedButton15"));
+  EXPECT_LT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
   EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
 }
 
