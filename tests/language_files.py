@@ -74,7 +74,8 @@ class LanguageFile:
             self.faults.append(f'{self.name}: starts with a byte order mark')
         section = None
         sections = set()
-        for number, line in enumerate(text.splitlines(), 1):
+        # Lines end as the reader ends them, at CR, LF or CR LF and nowhere else.
+        for number, line in enumerate(re.split(r'\r\n|\r|\n', text), 1):
             where = f'{self.name}:{number}'
             if line != line.strip():
                 self.faults.append(f'{where}: blanks around the line')
@@ -94,7 +95,7 @@ class LanguageFile:
                     self.faults.append(f'{where}: [{section}] {key}: blanks around the text')
                 if len(value) >= 2 and value[0] == value[-1] and value[0] in '"\'':
                     self.faults.append(f'{where}: [{section}] {key}: the reader drops the quotes')
-                if any(ord(c) < 32 or c == '\x7f' for c in value):
+                if any(ord(c) < 32 or 0x7f <= ord(c) < 0xa0 or c in '\u2028\u2029' for c in value):
                     self.faults.append(f'{where}: [{section}] {key}: a control character')
                 if len(value) > 2047:
                     self.faults.append(f'{where}: [{section}] {key}: longer than the reader takes')

@@ -20,8 +20,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The shipped files without one language, which the picker then cannot apply.
+void ShipWithout(RunningApp& app, const char* language) {
+  const std::filesystem::path shipped = app.folder / "shipped";
+  std::filesystem::create_directories(shipped);
+  for (const char* folder : {"language", "JPG", "JPG1"}) {
+    std::filesystem::copy(app.folders.shipped / folder, shipped / folder,
+                          std::filesystem::copy_options::recursive);
+  }
+  ASSERT_TRUE(std::filesystem::remove(shipped / "language" / language));
+  app.folders.shipped = shipped;
+}
+
 TEST(Application, FirstRunChoicesAreFoundAgainAtTheNextStart) {
   RunningApp app({.settings = "[Other]\r\nUnknown=kept\r\n", .first_run = true});
+  ShipWithout(app, "zqdkk.ini");
   app.Start().WaitForMap();
   QWidget* picker = ShownWindow("TlanguageFm");
   ASSERT_TRUE(picker);
@@ -35,7 +48,7 @@ TEST(Application, FirstRunChoicesAreFoundAgainAtTheNextStart) {
   int update_checks = 0;
   QObject::connect(&app.Find<QAction>("VersionCheck"), &QAction::triggered,
                    [&] { ++update_checks; });
-  Click(*picker, "dan");  // Danish is not installed
+  Click(*picker, "dan");
   EXPECT_TRUE(picker->isVisible());
   EXPECT_EQ(update_checks, 0);
   Click(*picker, "ct");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,11 +11,13 @@
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
 #include "base/files.h"
+#include "support/source_tree.h"
 #include "trip/program/language_choice.h"
 
 namespace velarion {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -22,35 +26,52 @@ void ChooseMode(RunningApp& app, int mode) {
   app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode);
 }
 
-TEST(MainWindow, EveryPageFitsInBothModesAndEveryLanguage) {
+// Each shipped language file, by name; a test of its own, so that a fault names the language.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(SourceTree() / "resources/language")) {
+    if (entry.path().extension() == ".ini") names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class EveryLanguage : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLanguage, FitsEveryPageInBothModes) {
   RunningApp app({.professional = true});
   app.Start().WaitForMap();
-  const auto languages = ListLanguageFiles(app.folders);
-  ASSERT_GE(languages.size(), 3);
+  const std::filesystem::path language = app.folders.languages() / GetParam();
+  ASSERT_THAT(ListLanguageFiles(app.folders), Contains(language));
+  app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
+  ASSERT_EQ(app.workspace().language.file(), language);
 
-  for (const std::filesystem::path& language : languages) {
-    app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
-    for (const auto& [command, dialog] :
-         {std::pair("Aboutbtn", "TAboutBox"), std::pair("Button14", "TForm9")}) {
-      app.Trigger(command);
-      QWidget* shown = ShownWindow(dialog);
-      ASSERT_TRUE(shown) << dialog;
-      EXPECT_THAT(LayoutFaults(*shown), IsEmpty()) << dialog;
-      Screenshot(*shown, language.stem().string() + "_" + dialog);
-      shown->close();
-    }
-    for (const int mode : {0, 1}) {
-      ChooseMode(app, mode);
-      for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
-        const std::string name = language.stem().string() + "_mode" + std::to_string(mode) +
-                                 "_page" + std::to_string(page);
-        app.window().ShowPage(static_cast<MainPage>(page));
-        EXPECT_THAT(LayoutFaults(app.window()), IsEmpty()) << name;
-        Screenshot(app.window(), name);
-      }
+  for (const auto& [command, dialog] :
+       {std::pair("Aboutbtn", "TAboutBox"), std::pair("Button14", "TForm9")}) {
+    app.Trigger(command);
+    QWidget* shown = ShownWindow(dialog);
+    ASSERT_TRUE(shown) << dialog;
+    EXPECT_THAT(LayoutFaults(*shown), IsEmpty()) << dialog;
+    Screenshot(*shown, language.stem().string() + "_" + dialog);
+    shown->close();
+  }
+  for (const int mode : {0, 1}) {
+    ChooseMode(app, mode);
+    for (int page = 0; page <= static_cast<int>(MainPage::kChart); ++page) {
+      const std::string name = language.stem().string() + "_mode" + std::to_string(mode) + "_page" +
+                               std::to_string(page);
+      app.window().ShowPage(static_cast<MainPage>(page));
+      EXPECT_THAT(LayoutFaults(app.window()), IsEmpty()) << name;
+      Screenshot(app.window(), name);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return std::filesystem::path(info.param).stem().string();
+                         });
 
 TEST(MainWindow, ModeDecidesWhatIsShownAndIsStoredAtOnce) {
   RunningApp app({.settings = "[Generate]\r\nChooseMode=7\r\n"});

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTextLayout>
 
 namespace velarion {
 namespace {
@@ -38,6 +40,36 @@ bool IsCut(const QWidget& widget) {
   return needed.expandedTo(widget.size()) != widget.size();
 }
 
+// Qt falls back to other fonts for a character that the first one lacks; glyph 0 is what is
+// drawn when no font has it, an empty box.
+bool LacksGlyph(const QFont& font, const QString& text) {
+  QTextLayout layout(QString(text).replace('\n', ' '), font);
+  layout.beginLayout();
+  while (layout.createLine().isValid()) {
+  }
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    if (run.glyphIndexes().contains(0)) return true;
+  }
+  return false;
+}
+
+// Every text that the control shows, hints included.
+QStringList TextsOf(const QWidget& widget) {
+  QStringList texts{widget.toolTip(), widget.windowTitle()};
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) texts << button->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) texts << group->title();
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+    for (int item = 0; item < list->count(); ++item) texts << list->itemText(item);
+  }
+  if (const auto* tabs = qobject_cast<const QTabBar*>(&widget)) {
+    for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
+  }
+  texts.removeAll({});
+  return texts;
+}
+
 bool IsUnusable(const QWidget& widget) {
   if (!IsOneOf<QAbstractButton, QComboBox, QLineEdit>(widget) || !IsOurs(widget)) return false;
   const auto* button = qobject_cast<const QAbstractButton*>(&widget);
@@ -60,6 +92,10 @@ void Inspect(const QWidget& parent, std::vector<std::string>& faults) {
     const std::string name =
         (child->objectName() + " (" + child->metaObject()->className() + ") ").toStdString();
     if (IsCut(*child)) faults.push_back(name + "is cut");
+    for (const QString& text : TextsOf(*child)) {
+      if (LacksGlyph(child->font(), text))
+        faults.push_back(name + "lacks a glyph: " + text.toStdString());
+    }
     if (IsUnusable(*child)) faults.push_back(name + "lacks a name, an icon or a tab stop");
     if (Scrolls(*child)) faults.push_back(name + "scrolls");
     if (IsOurs(*child)) {
