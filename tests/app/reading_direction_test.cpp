@@ -5,8 +5,10 @@
 
 #include "app/language/reading_direction.h"
 #include "app/support/layout_faults.h"
+#include "app/support/page_probe.h"
 #include "app/support/running_app.h"
 #include "support/temp_folder.h"
+#include "support/track_builder.h"
 
 namespace velarion {
 namespace {
@@ -83,6 +85,32 @@ TEST(ReadingDirection, StoredPersianMirrorsTheGivenPlacesOfThePicker) {
   EXPECT_EQ(Find(*picker, "spa").geometry(), QRect(860 - 640 - 177, 96, 177, 105));
   EXPECT_THAT(LayoutFaults(*picker), IsEmpty());
   Screenshot(*picker, "persian_picker");
+}
+
+// The chooser stands past the button, on the side where the bar ends, and inside the window.
+TEST(ReadingDirection, TheVehicleChooserOpensPastItsButtonOnEitherSide) {
+  for (const char* language : {"English", "فارسی"}) {
+    RunningApp app(
+        {.settings = std::string("[Info]\r\nLanguage=") + language + "\r\n", .professional = true});
+    app.Start();
+    app.prompts.chosen_files.push_back({app.folder.Write(
+        "trip.pvx", TrackBuilder().Start().Walk(60, 10, {0.001, 0.001}).bytes())});
+    app.Trigger("BitBtn1");
+    ASSERT_TRUE(PageProbe(app.window().map()).WaitUntilMapIsDrawn());
+
+    app.Click("SpeedButton22");
+    QWidget& chooser = app.Find("GroupBox24");
+    ASSERT_TRUE(chooser.isVisible()) << language;
+    const QRect button(app.Find("SpeedButton22").mapTo(&app.window(), QPoint(0, 0)),
+                       app.Find("SpeedButton22").size());
+    if (app.window().isRightToLeft()) {
+      EXPECT_LE(chooser.geometry().right(), button.left()) << language;
+    } else {
+      EXPECT_GE(chooser.geometry().left(), button.right()) << language;
+    }
+    EXPECT_TRUE(app.window().rect().contains(chooser.geometry())) << language;
+    Screenshot(app.window(), std::string("vehicles_") + language);
+  }
 }
 
 }  // namespace
