@@ -20,8 +20,9 @@ TRIPLE = re.compile(r'"(\w+)"\s*,\s*"(%s)"\s*,\s*((?:%s\s*)+)' % (KEY, LITERAL))
 LONE_KEY = re.compile(r'"lang_\d+"')
 SECTION_LINE = re.compile(r'\[([A-Za-z0-9_]+)\]')
 ENTRY_LINE = re.compile(r'([A-Za-z0-9_]+)=(.*)')
-# printf conversions as the program replaces them ("%s"), and fmt's fields.
-DIRECTIVE = re.compile(r'%[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|L|z|j|t)?[diouxXeEfFgGaAcsp%]|\{\d*\}')
+# printf conversions as the program replaces them ("%s"), and fmt's fields. No blank flag: "50 % de"
+# is French, not a directive.
+DIRECTIVE = re.compile(r'%[-+#0]*\d*(?:\.\d+)?(?:hh|h|ll|l|L|z|j|t)?[diouxXeEfFgGaAcsp%]|\{\d*\}')
 ESCAPES = {'\\n': '\n', '\\r': '\r', '\\t': '\t', '\\"': '"', '\\\\': '\\'}
 
 # The edition supplies the title word when the file has none, so the files leave it out.

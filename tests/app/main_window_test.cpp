@@ -6,21 +6,27 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
 #include "base/files.h"
 #include "support/source_tree.h"
+#include "support/track_builder.h"
 #include "trip/program/language_choice.h"
 
 namespace velarion {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 void ChooseMode(RunningApp& app, int mode) {
   app.Find<QComboBox>("ComboBox5").setCurrentIndex(mode);
@@ -66,6 +72,47 @@ TEST_P(EveryLanguage, FitsEveryPageInBothModes) {
       Screenshot(app.window(), name);
     }
   }
+}
+
+// With a track open: the main window, the cutter and the positioning dialog.
+TEST_P(EveryLanguage, FitsTheWindowsOfAnOpenTrack) {
+  RunningApp app({.professional = true});
+  app.Start();
+  app.window().context().Run(
+      [&] { ApplyLanguage(app.workspace(), app.folders.languages() / GetParam()); });
+  const std::string language = std::filesystem::path(GetParam()).stem();
+  // Two days, so that the chooser asks which.
+  const std::string track =
+      TrackBuilder().Start().Walk(9).Add({{2024, 5, 2, 8, 0, 0}, {25.0, 121.5}}).Walk(9).bytes();
+  app.prompts.chosen_files = {{app.folder.Write("logger/trip.pvx", track)}};
+  app.WhenShown("TForm16", [&](QWidget& chooser) {
+    EXPECT_THAT(LayoutFaults(chooser), IsEmpty()) << "TForm16";
+    Screenshot(chooser, language + "_TForm16");
+    Find<QTreeWidget>(chooser, "ListView1").topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Click(chooser, "Button1");
+  });
+  app.Click("SpeedButton14");
+  app.WaitForMap();
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+  Screenshot(app.window(), language + "_track");
+
+  bool cutter_shown = false;
+  app.WhenShown("TCutMap", [&](QWidget& cutter) {
+    cutter_shown = true;
+    EXPECT_THAT(LayoutFaults(cutter), IsEmpty()) << "TCutMap";
+    Screenshot(cutter, language + "_TCutMap");
+    cutter.close();
+  });
+  app.Click("SpeedButton8");
+  EXPECT_TRUE(cutter_shown);
+
+  app.Click("SpeedButton21");
+  QWidget& positioning = app.Find("TForm20");
+  // Its pin button stands on the map by design; what matters here is that its words fit.
+  EXPECT_THAT(LayoutFaults(positioning),
+              Each(Not(AnyOf(HasSubstr("is cut"), HasSubstr("lacks a glyph")))));
+  Screenshot(positioning, language + "_TForm20");
+  positioning.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
@@ -165,7 +212,9 @@ struct EditionCase {
   Edition edition;
   const char* title;
   const char* first_step;
-  const char* product;  // null: no About box
+  const char* product = nullptr;  // null: no About box
+  const char* picture = nullptr;
+  const char* corner_mark = nullptr;  // null: none
 };
 
 class Editions : public testing::TestWithParam<EditionCase> {};
@@ -190,23 +239,44 @@ TEST_P(Editions, NameTheWindowTheStepsAndTheProduct) {
   if (!box) return;
   EXPECT_EQ(Find<QLabel>(*box, "ProductName").text(), expected.product);
   EXPECT_EQ(Find<QLabel>(*box, "Version").text(), "Version: 3.2.1.67");
-  EXPECT_EQ(box->findChild<QLabel*>("Label1") != nullptr, expected.edition.regional_edition);
+  EXPECT_TRUE(Find<QLabel>(*box, expected.picture).isVisible());
+  EXPECT_EQ(box->findChildren<QLabel*>(QRegularExpression("^ProgramIcon")).size(), 1);
+  const auto* corner_mark = box->findChild<QLabel*>("Label1");
+  EXPECT_EQ(corner_mark ? corner_mark->text().toStdString() : "",
+            expected.corner_mark ? expected.corner_mark : "");
+  // The version keeps to the panel's lower right corner, and leaves room for the mark.
+  const QWidget& panel = Find(*box, "Panel1");
+  const QRect version = Find(*box, "Version").geometry();
+  const int version_inset = panel.width() - version.x() - version.width();
+  if (corner_mark) {
+    EXPECT_GE(version_inset, 16);
+    EXPECT_GT(corner_mark->x(), version.right() + 1);
+  } else {
+    EXPECT_EQ(version_inset, 8);
+  }
   EXPECT_THAT(LayoutFaults(*box), IsEmpty());
-  Screenshot(*box, std::string("about ") + expected.product);
+  Screenshot(*box, std::string("about ") + expected.product + (corner_mark ? " regional" : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, Editions,
-    testing::Values(EditionCase{{.regional_edition = true},
-                                "Parvelle Trailvista",
-                                "1.Open Track File",
-                                "Parvelle Velarion AP"},
-                    EditionCase{{.title = EditionTitle::kReseller, .hide_logger_box = false},
-                                "Waypenley Snapwhirl",
-                                "2.Open Track File",
-                                "Waypenley Snapbench"},
-                    EditionCase{
-                        {.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
+    testing::Values(
+        EditionCase{{.regional_edition = true},
+                    "Parvelle Trailvista",
+                    "1.Open Track File",
+                    "Parvelle Velarion AP",
+                    "ProgramIcon1",
+                    ".c"},
+        EditionCase{
+            {}, "Parvelle Trailvista", "1.Open Track File", "Parvelle Velarion AP", "ProgramIcon1"},
+        EditionCase{
+            {.title = EditionTitle::kReseller, .hide_logger_box = false, .regional_edition = true},
+            "Waypenley Snapwhirl",
+            "2.Open Track File",
+            "Waypenley Snapbench",
+            "ProgramIcon2",
+            ".C"},
+        EditionCase{{.title = EditionTitle::kPlain}, "VER_EdarIvo", "1.Open Track File"}));
 
 }  // namespace
 }  // namespace velarion

@@ -33,7 +33,11 @@ TEST(UpdateDialog, RefusesAForgedUpdateAndThenInstallsTheGenuineOne) {
 
   Click(*dialog, "suiButton2");
   EXPECT_THAT(app.prompts.messages, ElementsAre(HasSubstr("signature")));
-  EXPECT_TRUE(Find<QAbstractButton>(*dialog, "suiButton3").isEnabled());
+  for (const char* button : {"suiButton2", "suiButton3"}) {
+    EXPECT_TRUE(Find<QAbstractButton>(*dialog, button).isEnabled()) << button;
+  }
+  EXPECT_FALSE(Find(*dialog, "Label2").isVisible());
+  Screenshot(*dialog, "update-refused");
   EXPECT_THAT(app.launcher.started, IsEmpty());
 
   maker.Publish(archive, zip);
@@ -65,12 +69,18 @@ TEST(UpdateDialog, StaysAwayWithoutAnUpdateAndTheArchiveTestsAreSafe) {
   app.Start();
   EXPECT_FALSE(ShownWindow("TForm8"));
 
-  app.folder.Write(app.folders.program / "list_test.zip", MakeZip({{"a", "1"}, {"b/c", "2"}}));
-  app.folder.Write(app.folders.program / "unpack_test.zip", MakeZip({{"../escaped", "1"}}));
+  const auto list_test = app.folders.program / "list_test.zip";
+  app.folder.Write(list_test, MakeZip({{"a", "1"}, {"b/c", "2"}}));
   app.Trigger("suiButton8");
+  app.folder.Write(list_test, MakeZip({{"a", "1"}, {"up", "..", true}}));
+  app.Trigger("suiButton8");
+  app.folder.Write(app.folders.program / "unpack_test.zip",
+                   MakeZip({{"b", "1"}, {"../escaped", "1"}}));
   app.Trigger("suiButton9");
-  EXPECT_THAT(app.prompts.messages, ElementsAre("a", "b/c", HasSubstr("outside the folder")));
+  EXPECT_THAT(app.prompts.messages,
+              ElementsAre("a", "b/c", HasSubstr("up is a link"), HasSubstr("outside the folder")));
   EXPECT_FALSE(FileExists(app.folder / "escaped"));
+  EXPECT_FALSE(FileExists(app.folders.program / "b"));
 }
 
 }  // namespace

@@ -33,13 +33,22 @@ Publisher PublisherOf(const Workspace& workspace) {
           "E-mail:sales@parvelle.example"};
 }
 
+// The version stands 8 pixels in from the panel's right edge. The regional editions put a small
+// mark into that corner, and the version then moves left, at least to 16 pixels, to keep apart
+// from it.
 QLayout* VersionRow(Controls& controls, const Edition& edition) {
+  constexpr int kMarkGap = 6;
   auto* row = new QHBoxLayout;
   row->setSpacing(0);
   row->addStretch();
   row->addWidget(controls.Label("Version", "Version: " + ProgramVersion().Text(), "note"));
   if (edition.regional_edition) {
-    row->addWidget(controls.Label("Label1", edition.hide_logger_box ? ".c" : ".C", "note"));
+    QLabel* mark = controls.Label("Label1", edition.hide_logger_box ? ".c" : ".C", "note");
+    mark->setStyleSheet("font-size: 7pt");
+    mark->setMinimumWidth(16 - 8 - kMarkGap);
+    mark->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    row->addSpacing(kMarkGap);
+    row->addWidget(mark, 0, Qt::AlignBottom);
   }
   return row;
 }
@@ -59,7 +68,7 @@ QWidget* Panel(Controls& controls, const Workspace& workspace) {
 
   QGroupBox* panel = controls.Group("Panel1");
   auto* rows = new QVBoxLayout(panel);
-  rows->setContentsMargins(16, 16, 8, 8);
+  rows->setContentsMargins(15, 15, 7, 7);  // within the panel's frame of one pixel
   rows->setSpacing(8);
   rows->addLayout(head);
   rows->addSpacing(wide_picture ? 0 : 12);

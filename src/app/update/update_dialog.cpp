@@ -14,7 +14,8 @@
 namespace velarion {
 
 UpdateDialog::UpdateDialog(MainWindow& window)
-    : QDialog(&window, Qt::WindowStaysOnTopHint),
+    : QDialog(&window, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(window.context()),
       yes_(context_.controls.Button("suiButton2", LangKey{"Google_Maps", "lang_90219", "Yes"})),
       no_(context_.controls.Button("suiButton3", LangKey{"Google_Maps", "lang_90220", "No"})),
@@ -75,8 +76,8 @@ void UpdateDialog::Update(Route route) {
   try {
     updater = route == Route::kArchive ? FetchUpdateArchive(workspace, page_)
                                        : FetchUpdateFiles(workspace, page_);
-  } catch (const Error&) {
-    ShowDownloading(false);
+  } catch (...) {
+    ShowDownloading(false);  // whatever went wrong, both answers stay open
     throw;
   }
   if (!updater) return ShowDownloading(false);

@@ -27,8 +27,9 @@ const DateTime kStart = *MakeDateTime({2010, 5, 1, 8});
 // The serial logger's edition, connected to a logger, with every question answered Yes.
 class LinkedApp : public RunningApp {
  public:
-  LinkedApp(const std::string& memory, LoggerFault fault, DumpType dump_type = DumpType::kAllData)
-      : RunningApp({.edition = {.hide_logger_box = false}}), logger(memory, fault) {
+  LinkedApp(const std::string& memory, LoggerFault fault, DumpType dump_type = DumpType::kAllData,
+            Edition edition = {.hide_logger_box = false})
+      : RunningApp({.edition = edition}), logger(memory, fault) {
     waits.logger_link = SimulatedLogger::TimesFor(fault);
     Start();
     workspace().serial_devices = logger.AsOnlyDevice();
@@ -175,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedDownload{"NoSync", LoggerFault::kNone, 10, "tmp.dat", FileCall::kSync},
                     FailedDownload{"FailedSplit", LoggerFault::kNone, 10, "ID", FileCall::kRename}),
     [](const auto& test) { return test.param.name; });
+
+TEST(LoggerStep, AnEditionThatTakesNmeaTextLeavesTheDownloadWhole) {
+  const std::string memory = OldLogWalk(kStart, 10) + OldLogBytes({.utc = kStart, .tag = true});
+  LinkedApp app(memory, LoggerFault::kNone, DumpType::kByTag,
+                {.hide_logger_box = false, .nmea_input_mode = true});
+  app.Download();
+  EXPECT_THAT(app.prompts.messages, ElementsAre("11 Waypoints download finished"));
+  EXPECT_THAT(app.Downloads(), ElementsAre(Pair("tmp.dat", memory)));
+  EXPECT_FALSE(app.workspace().trip.track);
+}
 
 TEST(LoggerStep, KeepsWhatAnEarlierDownloadLeft) {
   LinkedApp app("", LoggerFault::kNone);

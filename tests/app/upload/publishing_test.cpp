@@ -215,10 +215,20 @@ TEST_F(Publishing, ATripThatWasGivenUpIsCompletedAfterARestart) {
   app.clock.now += std::chrono::hours(1);
   app.Start();
   app.prompts = {};
-  ftp.SetRule({});
   WithUploadForm(
       app,
-      [](QWidget& form) {
+      [&](QWidget& form) {
+        EXPECT_EQ(Find<QLineEdit>(form, "Edit11").text(), "A day out");
+        EXPECT_TRUE(Find(form, "suiComboBox7").isVisible());
+        Screenshot(form, "upload_form_resumed");
+        // A resume that is given up may be tried again at once.
+        ftp.SetRule(FtpRelay::At("STOR 1-1.JPG", {FtpFault::kHangUp}));
+        Click(form, "BitBtn15");
+        EXPECT_THAT(app.prompts.messages, ElementsAre("Transaction discontinued !!"));
+        EXPECT_TRUE(form.isVisible() && Find(form, "BitBtn15").isEnabled());
+        app.prompts = {};
+        ftp.SetRule({});
+        app.clock.now += std::chrono::seconds(5);  // a new folder name
         Click(form, "BitBtn15");
         EXPECT_FALSE(form.isVisible());
       },

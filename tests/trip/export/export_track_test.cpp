@@ -241,6 +241,7 @@ TEST_F(NmeaEditionExport, TakesTheChosenFileAsNmeaText) {
   ConvertToFile(workspace, kNmea);
   ConvertToFile(workspace, kGpx);
   EXPECT_EQ(ReadFile(out / "a.txt"), text);
+  EXPECT_EQ(ReadFile(source), text);
   EXPECT_THAT(ReadFile(out / "a.gpx"), HasSubstr("lat=\"-33.500000\" lon=\"-70.250000\""));
 }
 

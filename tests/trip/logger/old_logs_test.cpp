@@ -42,6 +42,20 @@ TEST(OldLogs, ABadLogGivesOneMessageAndLeavesItsFolderAlone) {
   EXPECT_THAT(FolderContents(test.folder / "logs"), ElementsAre(Key("a.dat"), Key("b.dat")));
 }
 
+TEST(OldLogs, OtherEditionsBelieveNeitherBit15NorTheMarkOfNoFix) {
+  TestWorkspace test(
+      {.hide_logger_box = false, .nmea_input_mode = true, .old_log_bit15_check = false});
+  const std::string log =
+      OldLogWalk(kStart, 2) +
+      OldLogBytes({.utc = kStart + std::chrono::minutes(1), .has_fix = false, .bit15 = false});
+  ASSERT_TRUE(OpenTrackFile(test.workspace, {.file = test.folder.Write("a/walk.dat", log)}));
+  EXPECT_EQ(test.workspace.trip.track->points.size(), 2);
+
+  test.prompts.chosen_files = {{test.folder.Write("b/walk.dat", log)}};
+  ConvertOldLogFile(test.workspace);
+  EXPECT_EQ(std::ranges::count(ReadFile(test.folder / "b/walk.txt"), '$'), 3 * 4);
+}
+
 // As the undated files of a download are.
 TEST(OldLogs, ALogNamedAsItsTextHasItsTextInTheProgramFolder) {
   TestWorkspace test({.hide_logger_box = false});

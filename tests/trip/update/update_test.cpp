@@ -5,8 +5,10 @@
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "net/http.h"
 #include "support/local_service.h"
 #include "support/run_program.h"
+#include "support/scripted_server.h"
 #include "support/test_workspace.h"
 #include "support/update_maker.h"
 
@@ -57,6 +59,30 @@ TEST_F(Update, CheckIsSilentUnlessThePageAsksForMore) {
   service.Stop();
   EXPECT_FALSE(CheckForUpdate(workspace));
   EXPECT_THAT(test.prompts.messages, IsEmpty());
+}
+
+TEST(UpdateOverABadLine, AnErrorPageOffersNothingAndACutArchiveChangesNothing) {
+  const UpdateMaker maker;
+  const std::string zip = MakeZip({kUpdater});
+  const std::string whole = ScriptedServer::Reply(zip);
+  const ScriptedServer server([&](const std::string& request) -> std::optional<std::string> {
+    if (request.starts_with("GET /downloadfiles/version.html ")) {
+      return ScriptedServer::Reply("open=1\r\ninfo=1\r\nGT=9.0.0.0\r\n", 500);
+    }
+    if (request.starts_with("GET /downloadfiles/update.zip.sig ")) {
+      return ScriptedServer::Reply(maker.Sign(zip));
+    }
+    return whole.substr(0, whole.size() - zip.size() / 2);
+  });
+  TestWorkspace test({}, "[Service]\nServiceHost=" + server.Host() + "\n");
+  test.workspace.update_key = maker.PublicKey();
+  EXPECT_FALSE(CheckForUpdate(test.workspace));
+  EXPECT_THAT(test.launcher.opened, IsEmpty());
+
+  const auto before = FolderContents(test.folder.path());
+  EXPECT_THAT([&] { FetchUpdateArchive(test.workspace, kArchiveListed); },
+              ThrowsMessage<NetworkError>(HasSubstr("update.zip")));
+  EXPECT_EQ(FolderContents(test.folder.path()), before);
 }
 
 TEST_F(Update, SignedArchiveIsUnpackedAroundTheFilesThatExist) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "base/text.h"
 #include "scripted_service.h"
 #include "support/http_relay.h"
 #include "support/jpeg_builder.h"
@@ -120,16 +122,16 @@ TEST(UploadForm, TheEntriesOfAFailedUploadAreKeptForOneMoreShowing) {
 TEST(UploadForm, ResumingRestoresThePhotoTripAlthoughNoneIsOpen) {
   Form f;
   const Workspace& workspace = f.test.workspace;
-  SaveResumeRecords(workspace.folders.program,
-                    {{.pages = f.trip.pages, .photos = f.trip.photo_table},
-                     {.group_index = 1,
-                      .keyword = "hill",
-                      .headline = "Up",
-                      .story = "a\nb",
-                      .sharing = SharingMode::kPrivate,
-                      .display_mode = DisplayMode::kPhotoOnly,
-                      .city = {1}}},
-                    workspace.formats);
+  const ResumeRecords records{{.pages = f.trip.pages, .photos = f.trip.photo_table},
+                              {.group_index = 1,
+                               .keyword = "hill",
+                               .headline = "Up",
+                               .story = "a\nb",
+                               .sharing = SharingMode::kPrivate,
+                               .display_mode = DisplayMode::kPhotoOnly,
+                               .city = {1}}};
+  const std::filesystem::path& program = workspace.folders.program;
+  SaveResumeRecords(program, records, workspace.formats);
   f.trip = {};
 
   f.Show(/*resume=*/true);
@@ -147,10 +149,18 @@ TEST(UploadForm, ResumingRestoresThePhotoTripAlthoughNoneIsOpen) {
   f.Show();
   EXPECT_FALSE(f.form.is_resuming() || f.form.is_photo_trip() || f.form.can_upload());
 
-  f.test.folder.Write(workspace.folders.program / "Information2.csv", "too\r\nshort\r\n");
+  // A damaged file is found before any entry is taken from the others.
+  f.test.folder.Write(program / "Information2.csv", "too\r\nshort\r\n");
   f.Show(/*resume=*/true);
-  EXPECT_THAT(f.test.prompts.messages, ElementsAre(HasSubstr("Information2.csv")));
-  EXPECT_FALSE(f.form.is_resuming());
+  SaveResumeRecords(program, records, workspace.formats);
+  f.test.folder.Write(
+      program / "Information1.csv",
+      ReplaceFirst(ReadFile(program / "Information1.csv"), "\r\n1\r\n0\r\n", "\r\n1\r\nnone\r\n"));
+  f.Show(/*resume=*/true);
+  EXPECT_THAT(f.test.prompts.messages,
+              ElementsAre(HasSubstr("Information2.csv"), HasSubstr("Information1.csv")));
+  EXPECT_FALSE(f.form.is_resuming() || f.form.is_photo_trip());
+  EXPECT_EQ(f.form.entries.keyword, "");
 }
 
 }  // namespace

@@ -89,6 +89,19 @@ TEST_F(Records, ReadBackUnderACommaLocale) {
   EXPECT_EQ(FolderContents(folder.path()), saved);
 }
 
+// The separator of the numbers may have changed since they were written.
+TEST_F(Records, TakeEitherDecimalSeparator) {
+  const Upload upload = AlbumUpload();
+  for (const char writer : {',', '.'}) {
+    formats.decimal_separator = writer;
+    Save(upload);
+    formats.decimal_separator = writer == ',' ? '.' : ',';
+    const ResumeRecords records = Read().value();
+    EXPECT_EQ(records.trip.statistics, upload.trip.statistics) << writer;
+    EXPECT_EQ(records.trip.photos.at(0).position, upload.trip.photos.at(0).position) << writer;
+  }
+}
+
 TEST_F(Records, ThatAreDamagedAreRefusedByName) {
   struct Damage {
     const char* file;
@@ -111,6 +124,8 @@ TEST_F(Records, ThatAreDamagedAreRefusedByName) {
 }
 
 TEST_F(Records, AreWholeOrAbsentAfterAFailedSave) {
+  Save(AlbumUpload());
+  const auto whole = FolderContents(folder.path());
   for (int call = 1;; ++call) {
     Save(SamplePhotoUpload("/earlier"));
     {
@@ -118,7 +133,12 @@ TEST_F(Records, AreWholeOrAbsentAfterAFailedSave) {
       try {
         Save(AlbumUpload());
       } catch (const FileError&) {
+        // Each file goes to a new name first: what is left is whole, and no record without the
+        // trip's file.
         EXPECT_FALSE(HasResumeRecords(folder.path()));
+        for (const auto& [name, bytes] : FolderContents(folder.path())) {
+          EXPECT_TRUE(whole.contains(name) && whole.at(name) == bytes) << call << ' ' << name;
+        }
         continue;
       }
       if (faults.struck()) continue;

@@ -2,6 +2,7 @@
 
 #include "base/file_replacement.h"
 #include "job_fixture.h"
+#include "upload/job/resume_records.h"
 
 namespace velarion {
 namespace {
@@ -165,6 +166,71 @@ TEST_F(UploadFaults, ClosingTheFormEndsTheJobWithoutAWord) {
   });
   ExpectStopped(Run({true}), {});
   EXPECT_THAT(test.prompts.questions, IsEmpty());
+}
+
+// A resume goes by the same rules, with the second account at every login.
+struct ResumeFaults : JobFixture {
+  // What each attempt that fails once leads to: the stores that it adds.
+  struct Case {
+    FtpRelay::Rule rule;
+    size_t extra_stores;
+  };
+  static std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (int n = 1; n <= kGuardedTransfers; ++n) {
+      cases.push_back({FtpRelay::At("STOR", {FtpFault::kHangUp}, n), 1});
+    }
+    cases.push_back({FtpRelay::At("STOR 2-1.JPG", {FtpFault::kSilence}), 1});
+    cases.push_back({FtpRelay::At("SIZE 1-2.JPG", Reply("213 0"), 1, 3), 3});
+    cases.push_back({FtpRelay::At("CWD www//alice/2024", Reply("550 Not yours")), 0});
+    return cases;
+  }
+
+  // From the records of an upload that was broken off.
+  UploadResult Resume(std::deque<bool> answers = {}) {
+    WriteSampleFiles(upload);
+    SaveResumeRecords(program, {upload.trip, upload.entries}, test.workspace.formats);
+    UseResumeRecords();
+    return Run(std::move(answers));
+  }
+
+  ResumeFaults() { stall_limit = 2s; }
+};
+
+TEST_F(ResumeFaults, YesAfterAFailedAttemptEndsInOneTrip) {
+  for (const auto& [rule, extra_stores] : Cases()) {
+    SCOPED_TRACE(trips_published);
+    ftp.SetRule(rule);
+    ExpectPublished(Resume({true}));
+    EXPECT_THAT(test.prompts.questions, ElementsAre(HasSubstr("The server may be too busy.")));
+    EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers + extra_stores));
+    EXPECT_THAT(ftp.Arguments("USER"), ElementsAre(kSecond, kSecond));
+  }
+}
+
+TEST_F(ResumeFaults, NoAfterAFailedAttemptKeepsTheRecordsAndGivesTheFormBack) {
+  for (const auto& [rule, extra_stores] : Cases()) {
+    ftp.SetRule(rule);
+    const UploadResult result = Resume();
+    ExpectStopped(result, {kDiscontinued});
+    EXPECT_FALSE(result.close_form);
+  }
+  EXPECT_THAT(http.Posts(), IsEmpty());
+}
+
+TEST_F(ResumeFaults, AFailedRequestIsRepeatedAloneOrGivenUp) {
+  for (int n = 1; n <= kRegistrationRequests; ++n) {
+    SCOPED_TRACE(n);
+    http.Strike(n, HttpFault::kServerError);
+    ExpectPublished(Resume({true}));
+    const std::vector<HttpRelay::Post> posts = http.Posts();
+    ASSERT_THAT(posts, SizeIs(kRegistrationRequests + 1));
+    EXPECT_EQ(posts[n - 1].body, posts[n].body);
+  }
+  http.Strike(4, HttpFault::kLostReply);
+  const UploadResult result = Resume();
+  ExpectStopped(result, {"Transaction discontinued."});
+  EXPECT_TRUE(result.transfer_failed && result.close_form);
 }
 
 struct UploadWithoutNetwork : JobFixture {

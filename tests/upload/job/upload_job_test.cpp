@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "job_fixture.h"
 #include "net/http.h"
 #include "support/local_database.h"
+#include "upload/account/database.h"
 #include "upload/job/resume_records.h"
 
 namespace velarion {
@@ -141,6 +144,14 @@ TEST_F(UploadJob, AResumeUsesTheSecondAccountAndRemovesThePagesMadeForIt) {
               ElementsAre(Key("trip.html"), Key("trip_photo.html")));
 }
 
+TEST_F(UploadJob, AResumeMakesTheHomeFolderOnlyForAnAccountOfLevelOne) {
+  Interrupt();
+  upload.login.level = 2;
+  ExpectPublished(Run());
+  EXPECT_THAT(ftp.Arguments("MKD"), ElementsAre(FolderName(), "LOGO"));
+}
+
+// The paths come from a file that anyone can edit: only the program's own pages of those kinds go.
 TEST_F(UploadJob, AResumeRemovesNoFileThatIsNotOneOfItsPages) {
   upload.trip.pages.blog_page = test.folder / "mine_blog.html";
   upload.trip.pages.pda_page = program / "html/notes.html";
@@ -148,10 +159,25 @@ TEST_F(UploadJob, AResumeRemovesNoFileThatIsNotOneOfItsPages) {
   Use(upload);
   Interrupt();
   ExpectPublished(Run());
-
   EXPECT_TRUE(FileExists(upload.trip.pages.blog_page));
   EXPECT_TRUE(FileExists(upload.trip.pages.pda_page));
   EXPECT_THAT(ftp.Arguments("MKD"), Not(Contains("LOGO")));
+
+  upload.trip.pages.blog_page = program / "path_html/trip_blog.html";
+  upload.trip.pages.pda_page = program / "html/../trip_pda.html";
+  upload.resumed = false;
+  Use(upload);
+  Interrupt();
+  ExpectPublished(Run());
+  EXPECT_TRUE(FileExists(upload.trip.pages.blog_page));
+  EXPECT_TRUE(FileExists(upload.trip.pages.pda_page));
+
+  Upload track = SampleTrackUpload(program);
+  track.trip.pages.path_blog_page = program / "html/trip_path_blog.html";
+  Use(track);
+  Interrupt();
+  ExpectPublished(Run());
+  EXPECT_TRUE(FileExists(track.trip.pages.path_blog_page));
 }
 
 struct WithDatabase {
@@ -163,12 +189,25 @@ struct ResumeJob : WithDatabase, UploadJob {
   ResumeJob() : UploadJob("DatabasePort=" + std::to_string(database.port()) + "\n") {}
 };
 
+// The account's latest map record, asked with the account as a parameter. Where the answer is
+// missing, the id that the registration has read stands in, and the trip is published.
 TEST_F(ResumeJob, ReadsTheMapIdFromTheDatabase) {
   Use(SampleTrackUpload(program));
   Interrupt();
   ExpectPublished(Run());
   EXPECT_THAT(test.launcher.opened, ElementsAre(HasSubstr("&mid=77&")));
   EXPECT_THAT(FolderContents(program / "path_html"), ElementsAre(Key("trip_path.html")));
+
+  for (const char* change : {"DELETE FROM map_01 WHERE uid = 1", "DROP TABLE map_01"}) {
+    SCOPED_TRACE(change);
+    QueryFirstColumn(database.settings(), change);
+    upload.resumed = false;
+    WriteSampleFiles(upload);
+    Interrupt();
+    ExpectPublished(Run());
+    EXPECT_THAT(test.launcher.opened,
+                ElementsAre(HasSubstr(fmt::format("&mid={}&", trips_published))));
+  }
 }
 
 TEST_F(UploadJob, StoresNothingWhenALocalFileIsMissingOrUnfit) {
