@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QStyle>
 
 #include "app/commands/commands.h"
 #include "app/dialogs/positioning_dialog.h"
@@ -26,7 +27,10 @@ void AddVehicleChooser(MainWindow& window) {
   context.Handle(context.actions.choose_vehicle, [&window, &workspace, chooser] {
     const QWidget* bar = window.findChild<QWidget*>("Panel2");
     if (!bar || !CanChooseVehicle(workspace.trip)) return;
-    chooser->Open(bar->mapTo(&window, QPoint(bar->width() - 60, bar->height() + 30)));
+    // Below the bar, past the vehicle button on the side where the bar ends.
+    const QRect place({bar->width() - 60, bar->height() + 30}, chooser->sizeHint());
+    chooser->Open(bar->mapTo(
+        &window, QStyle::visualRect(bar->layoutDirection(), bar->rect(), place).topLeft()));
   });
 }
 

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 #include "app/main_window/photo_columns.h"
@@ -130,7 +131,10 @@ QWidget* PositioningDialog::MapFrame() {
       ToolButton("SpeedButton9", LangKey{"Google_Maps", "lang_90235", "Write location to column"},
                  "map-pin-check", [this] { TakePickedPlace(); });
   take->setParent(frame);
-  take->move(area.bottomLeft() + QPoint(10, -10 - kToolSize.height()));
+  // In the map's lower corner where a line starts: the left one, or the right one when the
+  // language reads right to left.
+  const QRect corner(area.bottomLeft() + QPoint(10, -10 - kToolSize.height()), kToolSize);
+  take->setGeometry(QStyle::visualRect(frame->layoutDirection(), frame->rect(), corner));
 
   QLabel* loading =
       controls_.Label("Panel2", LangKey{"Google_Maps", "lang_90036", "Loading Data"}, "preview");

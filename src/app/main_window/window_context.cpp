@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/language/reading_direction.h"
+
 namespace velarion {
 
 WindowContext::WindowContext(QWidget& window, Workspace& workspace, const Waits& waits)
@@ -71,6 +73,7 @@ void WindowContext::Refresh() {
   // A language chosen again is read and laid out again, as its file may have changed.
   if (shown_language_ != workspace.languages_applied) {
     shown_language_ = workspace.languages_applied;
+    FollowReadingDirection(language);
     controls.Retranslate();
     language_changed.Notify(language);
   }

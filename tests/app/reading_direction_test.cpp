@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QGroupBox>
+
+#include "app/language/reading_direction.h"
+#include "app/support/layout_faults.h"
+#include "app/support/page_probe.h"
+#include "app/support/running_app.h"
+#include "support/temp_folder.h"
+#include "support/track_builder.h"
+
+namespace velarion {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(ReadingDirection, IsRightToLeftWhereTheLanguageNamesItselfSo) {
+  const TempFolder folder;
+  const struct {
+    const char* file;
+    const char* text;
+    Qt::LayoutDirection direction;
+  } cases[] = {
+      {"persian.ini", "[Info]\nLanguage=فارسی\n", Qt::RightToLeft},
+      {"hebrew.ini", "[Info]\nLanguage=עברית\n", Qt::RightToLeft},
+      {"swedish.ini", "[Info]\nLanguage=Svenska\n", Qt::LeftToRight},
+      {"unnamed.ini", "[Main_Form]\nTitle=فارسی\n", Qt::LeftToRight},  // counts as English
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadingDirection(Language(folder.Write(c.file, c.text))), c.direction) << c.file;
+  }
+  EXPECT_EQ(ReadingDirection(Language()), Qt::LeftToRight);
+
+  const Folders shipped = Folders::OfUser();
+  EXPECT_EQ(ReadingDirection(Language(shipped.languages() / "zqper.ini")), Qt::RightToLeft);
+  EXPECT_EQ(ReadingDirection(Language(shipped.languages() / "zqeng.ini")), Qt::LeftToRight);
+}
+
+// Where `control` starts, from the window's left edge, once the window has been laid out anew.
+int LeftOf(RunningApp& app, const char* control) {
+  for (int turn = 0; turn < 10; ++turn) QApplication::processEvents();
+  QWidget& widget = app.Find(control);
+  return widget.mapTo(&app.window(), QPoint(0, 0)).x();
+}
+
+TEST(ReadingDirection, PersianLaysTheWindowsOutRightToLeftAndEnglishBack) {
+  RunningApp app({.professional = true});
+  app.Start().WaitForMap();
+  ASSERT_LT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
+
+  app.Click("SpeedButton6");
+  app.Click("BitBtn19");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_TRUE(app.window().isRightToLeft());
+  EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title().toStdString(), "1.باز کردن فایل مسیر");
+  EXPECT_GT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+  Screenshot(app.window(), "persian_language_page");
+
+  app.Trigger("Aboutbtn");
+  QWidget* about = ShownWindow("TAboutBox");
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->isRightToLeft());
+  EXPECT_THAT(LayoutFaults(*about), IsEmpty());
+  Screenshot(*about, "persian_about");
+  about->close();
+
+  app.Click("BitBtn12");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_FALSE(app.window().isRightToLeft());
+  EXPECT_LT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+}
+
+TEST(ReadingDirection, StoredPersianMirrorsTheGivenPlacesOfThePicker) {
+  RunningApp app({.settings = "[Info]\r\nLanguage=فارسی\r\n", .first_run = true});
+  app.Start().WaitForMap();
+  EXPECT_TRUE(app.window().isRightToLeft());
+  QWidget* picker = ShownWindow("TlanguageFm");
+  ASSERT_TRUE(picker);
+  EXPECT_TRUE(picker->isRightToLeft());
+  // The first column, 40 pixels in from the left of 860, stands 40 pixels in from the right.
+  EXPECT_EQ(Find(*picker, "ct").geometry(), QRect(860 - 40 - 177, 96, 177, 105));
+  EXPECT_EQ(Find(*picker, "spa").geometry(), QRect(860 - 640 - 177, 96, 177, 105));
+  EXPECT_THAT(LayoutFaults(*picker), IsEmpty());
+  Screenshot(*picker, "persian_picker");
+}
+
+// The chooser stands past the button, on the side where the bar ends, and inside the window.
+TEST(ReadingDirection, TheVehicleChooserOpensPastItsButtonOnEitherSide) {
+  for (const char* language : {"English", "فارسی"}) {
+    RunningApp app(
+        {.settings = std::string("[Info]\r\nLanguage=") + language + "\r\n", .professional = true});
+    app.Start();
+    app.prompts.chosen_files.push_back({app.folder.Write(
+        "trip.pvx", TrackBuilder().Start().Walk(60, 10, {0.001, 0.001}).bytes())});
+    app.Trigger("BitBtn1");
+    ASSERT_TRUE(PageProbe(app.window().map()).WaitUntilMapIsDrawn());
+
+    app.Click("SpeedButton22");
+    QWidget& chooser = app.Find("GroupBox24");
+    ASSERT_TRUE(chooser.isVisible()) << language;
+    const QRect button(app.Find("SpeedButton22").mapTo(&app.window(), QPoint(0, 0)),
+                       app.Find("SpeedButton22").size());
+    if (app.window().isRightToLeft()) {
+      EXPECT_LE(chooser.geometry().right(), button.left()) << language;
+    } else {
+      EXPECT_GE(chooser.geometry().left(), button.right()) << language;
+    }
+    EXPECT_TRUE(app.window().rect().contains(chooser.geometry())) << language;
+    Screenshot(app.window(), std::string("vehicles_") + language);
+  }
+}
+
+}  // namespace
+}  // namespace velarion
