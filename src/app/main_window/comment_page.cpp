@@ -263,17 +263,22 @@ std::string CommentPage::TypedComment() const {
   return plain_comment_->toPlainText().toStdString();
 }
 
-// The preview takes half of the page, or what the buttons beside it leave.
+// The preview takes half of the page, or what the buttons beside it leave, and on a wide screen no
+// more of the height than leaves room for the name and a comment of a few lines below it.
 void CommentPage::resizeEvent(QResizeEvent* /*event*/) {
+  constexpr int kRoomBelowPreview = 330;
   const int page_width = parentWidget()->width();
+  const int page_height = parentWidget()->height();
   const int beside = layout()->itemAt(0)->minimumSize().width() - preview_->minimumWidth();
-  const int width = std::max(std::min((page_width + 45) / 2, page_width - beside), 200);
+  const int width = std::max(std::min({(page_width + 45) / 2, page_width - beside,
+                                       (page_height - kRoomBelowPreview) * 4 / 3}),
+                             200);
   preview_->setFixedSize(width, width * 3 / 4);
   for (QWidget* below :
        std::initializer_list<QWidget*>{new_name_, plain_comment_, html_comment_frame_}) {
     below->setFixedWidth(width);
   }
-  html_comment_frame_->setMinimumHeight(width / 2);
+  html_comment_frame_->setMinimumHeight(std::min(width / 2, 200));
 }
 
 }  // namespace velarion
