@@ -119,8 +119,8 @@ RewriteRule LogoControls(const CopyValues& values) {
           }};
 }
 
-// A personal logo that the page takes from the user's disk would show nothing on the service, but
-// the user's folders.
+// A personal logo that the page takes from the user's disk would show no picture on the service,
+// and would give the user's folders away.
 RewriteRule LocalLogoCut() {
   return {std::string(kPersonalLogo), [](const MarkerContext& at) -> Edit {
             constexpr std::string_view kNextArgument = "\", \"";
