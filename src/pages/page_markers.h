@@ -19,6 +19,10 @@ inline constexpr std::string_view kMapKeyEnd = "&sensor=false";
 // A line of its own in initialize(), after the map has been made. Logo controls go behind it.
 inline constexpr std::string_view kSpeedPreset = "speed=3;";
 
+// A personal logo of the track map, on a line of its own: kPersonalLogo, its link, "\", \"", its
+// picture's address, "\", " and its offset.
+inline constexpr std::string_view kPersonalLogo = "zure_control(\"";
+
 // The side column's logo: kLogoAnchor <site address> kLogoAnchorEnd.
 inline constexpr std::string_view kLogoAnchor = "<A name='LOGO' HREF=";
 inline constexpr std::string_view kLogoAnchorEnd = " TARGET=new>";

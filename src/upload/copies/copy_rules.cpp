@@ -119,6 +119,22 @@ RewriteRule LogoControls(const CopyValues& values) {
           }};
 }
 
+// A personal logo that the page takes from the user's disk would show no picture on the service,
+// and would give the user's folders away.
+RewriteRule LocalLogoCut() {
+  return {std::string(kPersonalLogo), [](const MarkerContext& at) -> Edit {
+            constexpr std::string_view kNextArgument = "\", \"";
+            const std::optional<std::string_view> call = TextUpTo(at.after, "\n");
+            if (!call || !StartsLine(at)) return std::nullopt;
+            const size_t picture = call->find(kNextArgument);
+            if (picture == std::string_view::npos ||
+                !call->substr(picture + kNextArgument.size()).starts_with("file:")) {
+              return std::nullopt;
+            }
+            return PageEdit{.dropped = call->size(), .drops_marker = true};
+          }};
+}
+
 // "WIDTH=640 HEIGHT=480 " becomes the blog's fixed size for a landscape or any other photo.
 RewriteRule GallerySize() {
   return {std::string(kGalleryPhotoWidth), [](const MarkerContext& at) -> Edit {
@@ -151,10 +167,10 @@ Rules PageRules(CopyKind kind, const CopyValues& values) {
     case CopyKind::kPda:
       return {Title(values), PhotoInArray({values, kPdaPhotoEnding})};
     case CopyKind::kTrackMap:
-      return {Title(values), SiteLink(values), MapKey(values)};
+      return {Title(values), SiteLink(values), MapKey(values), LocalLogoCut()};
     case CopyKind::kPathBlog:
       return {Value(kSubtitleCell, ">", " style=display:none"),
-              Value(kPathBlogMapWidth, ";", "400 ")};
+              Value(kPathBlogMapWidth, ";", "400 "), LocalLogoCut()};
   }
   return {};
 }

@@ -67,6 +67,7 @@ TEST(LoginDialog, RegisterThenAWrongAndARightLogin) {
   app.Start();
 
   const std::optional<ServiceLogin> login = WithDialog(app.workspace(), [&](QWidget& dialog) {
+    EXPECT_THAT(LayoutFaults(dialog), IsEmpty());
     Screenshot(dialog, "login");
     Click(dialog, "Button1");
     ASSERT_THAT(app.launcher.opened, ElementsAre(app.service.Address("index_sign_agree.php")));
@@ -200,6 +201,7 @@ TEST(LoginDialog, SpeaksChineseWithAChineseLanguageFile) {
   WithDialog(test.workspace, [](QWidget& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "上傳到Velarion");
     EXPECT_TRUE(Find(dialog, "Label6").isVisible());
+    EXPECT_THAT(LayoutFaults(dialog), IsEmpty());
     Screenshot(dialog, "login_chinese");
   });
 }

@@ -148,8 +148,10 @@ TEST_F(PublishedCopies, OfAWebAlbumTripShowTheAlbumsPhotos) {
 TEST_F(PublishedCopies, OfATrackPlay) {
   StageTrip();
   WriteTrackPathPages(workspace);
+  workspace.personal_logos[0] = {test.folder.Write("mine.jpg", MakeJpeg()), "mine.test"};
 
   const auto pages = Publish();
+  EXPECT_THAT(ReadFile(trip.pages.path_blog_page), HasSubstr("mine.jpg"));
 
   EXPECT_THAT(pages, ElementsAre(testing::Key(""), testing::Key("blog")));
   for (const auto& [ending, file] : pages) {

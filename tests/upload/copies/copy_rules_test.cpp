@@ -62,6 +62,12 @@ TEST(CopyRules, RewriteWhatEachCopyNeeds) {
        "<TD width=400><TD width=64>\nvar MapW1 = 400;\nvar MapW = w;"},
       {kPathBlog, "<TD id=subtitle class=a>\nvar MapW = w;\nvar MapH = h;\nvar MapW = 9;",
        "<TD id=subtitle style=display:none>\nvar MapW = 400 ;\nvar MapH = h;\nvar MapW = 400 ;"},
+
+      // A personal logo from the user's disk is left out.
+      {kPathBlog,
+       "a\n  zure_control(\"http://a.test/\", \"file:///l/1.jpg\", 100);\n"
+       "  zure_control(\"http://a.test/\", \"http://b.test/2.jpg\", 170);\nb",
+       "a\n  \n  zure_control(\"http://a.test/\", \"http://b.test/2.jpg\", 170);\nb"},
   };
   for (const auto& [kind, page, copy] : cases) EXPECT_EQ(Rewrite(kind, page), copy);
 }
@@ -81,6 +87,7 @@ TEST(CopyRules, LeaveAloneWhatIsNotTheWritersOwnOrHasNoEnd) {
       {kBlog, " <CENTER>\nb\n</CENTER>\n WIDTH=50% HEIGHT=3 WIDTH=5 HEIGHT=3>"},
       {kPda, "maps/api/js?v=3&key=old\""},
       {kPathBlog, "<title>a</title> maps/api/js?v=3&key=old\""},
+      {kTrackMap, "a zure_control(\"l\", \"file:///l/1.jpg\", 100);\n zure_control(\"file:///"},
   };
   for (const auto& [kind, page] : cases) EXPECT_EQ(Rewrite(kind, page), page);
 }
