@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/pages/served_pages.h"
+#include "app/support/running_app.h"
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -90,6 +91,7 @@ TEST_F(ListPages, TrackPagesMarkTheListsAndHoldAtEachStop) {
     EXPECT_THAT(map.MarkersWith(kOrangeMarker), ElementsAre(Point(23), Point(24)));
     EXPECT_THAT(map.MarkersWith("S.png"), ElementsAre(Point(0), Point(20)));
     EXPECT_EQ(map.lines.size(), 2);
+    Screenshot(page.view, file.stem().native());
 
     ClickMarker(page, Point(23), kOrangeMarker);
     EXPECT_TRUE(InfoHolds(page, "RazaZuz Pathmark 24\nN 25°1'")) << ServedPages::Info(page);
@@ -143,6 +145,7 @@ TEST_F(ListPages, SingleRowPagesCentreOnTheirPoint) {
     EXPECT_EQ(map.zoom, 17);
     EXPECT_TRUE(map.Covers(Point(test.row)));
     EXPECT_THAT(ServedPages::Info(page), HasSubstr(test.text));
+    Screenshot(page.view, "list_page_" + std::to_string(kind));
 
     page.Evaluate("map.closeInfoWindow()");
     ServedPages::ClickMarker(page, Point(test.row));
@@ -170,6 +173,7 @@ TEST_F(ListPages, SegmentPageDrawsItsSegmentPieceByPiece) {
     EXPECT_THAT(map.lines[9].points, ElementsAre(Point(18), Point(19)));
     EXPECT_EQ(map.lines[0].colour, "#FF69B4");
     EXPECT_EQ(map.lines[0].weight, 8);
+    Screenshot(page.view, "segment_" + file.stem().native());
     EXPECT_THAT(map.MarkersWith(kBlueMarker), ElementsAre(Point(4)));
     EXPECT_THAT(map.MarkersWith(kOrangeMarker), ElementsAre(Point(3), Point(20)));
     EXPECT_THAT(map.MarkersWith("S.png"), ElementsAre(Point(0)));
@@ -202,6 +206,7 @@ TEST_F(ListPages, PhotosStandBesideTheMap) {
   ASSERT_TRUE(written);
   TestPage segment_page(written->small_page, {900, 700});
   ASSERT_TRUE(segment_page.WaitUntil("draw == 0"));
+  Screenshot(segment_page.view, "segment_with_photos");
   segment_page.Click(segment_page.CentreOf("#pic1"));
   segment_page.Click(segment_page.CentreOf("#pic3"));
   EXPECT_THAT(segment_page.Faults(), IsEmpty());
@@ -223,6 +228,7 @@ TEST_F(ListPages, StopPageMarksTheStays) {
     return ServedPages::Info(page).starts_with("From 2024/05/01 08:30:40 To 2024/05/01 09:32:00");
   })) << ServedPages::Info(page);
   EXPECT_THAT(ServedPages::Info(page), HasSubstr("Elapse Time = 5480"));
+  Screenshot(page.view, "stop_page");
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 
@@ -244,6 +250,7 @@ TEST_F(MapOnlyPages, OnePageMarksEveryPoint) {
   EXPECT_THAT(ServedPages::Info(page), HasSubstr("Speed(knot): 22"));
   ClickMarker(page, Point(24), "E.png");
   EXPECT_TRUE(InfoHolds(page, "RazaZuz Pathmark25\n")) << ServedPages::Info(page);
+  Screenshot(page.view, "map_only_page");
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 
