@@ -121,10 +121,14 @@ void History::Regroup(const RegionalFormats& formats) {
   for (Job& job : jobs) std::ranges::move(job.rows, std::back_inserter(rows_));
 }
 
-void History::SetPageName(std::string_view file_name, std::string_view page_name) {
+bool History::SetPageName(std::string_view file_name, std::string_view page_name) {
+  bool changed = false;
   for (HistoryRecord& row : rows_) {
-    if (row.file_name == file_name) row.page_name = page_name;
+    if (row.file_name != file_name || row.page_name == page_name) continue;
+    row.page_name = page_name;
+    changed = true;
   }
+  return changed;
 }
 
 void History::SetComment(size_t row, std::string_view comment) { rows_.at(row).comment = comment; }

@@ -41,7 +41,8 @@ class History {
   // Sorts the jobs, and the rows in each, by their end: the latest first, unreadable ones last.
   void Regroup(const RegionalFormats& formats);
 
-  void SetPageName(std::string_view file_name, std::string_view page_name);
+  // False when no row changed.
+  bool SetPageName(std::string_view file_name, std::string_view page_name);
   void SetComment(size_t row, std::string_view comment);
   void Remove(size_t row);
 

@@ -74,7 +74,8 @@ struct Workspace : Installation, Surroundings {
   PersonalLogos personal_logos;
   std::string logger_user_id;
   History history;
-  bool history_unreadable = false;  // its file must then not be written over
+  bool history_unreadable = false;    // its file must then not be written over
+  bool history_failure_told = false;  // until it can be stored again
   Trip trip;
 };
 

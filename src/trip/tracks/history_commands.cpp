@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -73,6 +74,17 @@ void SaveHistoryFile(Workspace& workspace) {
   ReplaceFile(*file, workspace.history.Text(HistoryCaptions(workspace)), {Durability::kUserFile});
 }
 
+void SaveHistorySoon(Workspace& workspace) {
+  try {
+    SaveHistoryFile(workspace);
+    workspace.history_failure_told = false;
+  } catch (const FileError& failure) {
+    if (!std::exchange(workspace.history_failure_told, true)) {
+      workspace.prompts.ShowError(failure.what());
+    }
+  }
+}
+
 History::Captions HistoryCaptions(const Workspace& workspace) {
   const Language& language = workspace.language;
   return {
@@ -94,7 +106,9 @@ void RegroupHistory(Workspace& workspace) {
 
 void RecordTrackPage(Workspace& workspace, const fs::path& page) {
   if (const std::optional<OpenTrack>& track = workspace.trip.track) {
-    workspace.history.SetPageName(track->file.filename().native(), page.filename().native());
+    const bool changed =
+        workspace.history.SetPageName(track->file.filename().native(), page.filename().native());
+    if (changed || workspace.history_failure_told) SaveHistorySoon(workspace);
   }
 }
 

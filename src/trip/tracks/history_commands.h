@@ -16,12 +16,17 @@ void LoadHistoryFile(Workspace& workspace);
 // Throws FileError.
 void SaveHistoryFile(Workspace& workspace);
 
+// For a change that the user did not ask to save: an import, or a page made from a stored track.
+// It is stored at once, so that a program that is killed keeps it. A failure is shown once, until
+// a store succeeds again, and the close tries again.
+void SaveHistorySoon(Workspace& workspace);
+
 History::Captions HistoryCaptions(const Workspace& workspace);
 
 // For when the history page is shown: the latest jobs come first.
 void RegroupHistory(Workspace& workspace);
 
-// Notes `page` as the page last made from the open track.
+// Notes `page` as the page last made from the open track, and stores that.
 void RecordTrackPage(Workspace& workspace, const std::filesystem::path& page);
 
 void OpenHistoryTrack(Workspace& workspace, size_t row);

@@ -7,6 +7,7 @@
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "track/track_import.h"
+#include "trip/tracks/history_commands.h"
 #include "trip/tracks/track_messages.h"
 
 namespace velarion {
@@ -29,6 +30,7 @@ void Import(Workspace& workspace, const fs::path& source) {
     return ImportTrackFile(file, source, folder, progress);
   });
   workspace.history.Register(stored, workspace.formats);
+  SaveHistorySoon(workspace);
 }
 
 // The whole file, and then its days from the latest to the earliest. None for a file that is

@@ -216,6 +216,31 @@ TEST_F(OpenTrackFileTest, ImportingAFileAgainKeepsItsCommentsAndLosesNothingOnFa
   EXPECT_EQ(workspace.history.rows().front().job, "2");
 }
 
+// A program that is killed after an open must not lose the import or its page from the history.
+TEST_F(OpenTrackFileTest, TheHistoryIsStoredAsSoonAsATrackIsImportedAndShown) {
+  const fs::path history_file = program / "PhotoRecord.csv";
+  const auto stored_history = [&] { return History(ReadFile(history_file)).rows(); };
+  ASSERT_TRUE(Open(OnLogger("trip.pvx", TrackOfDays(2))));
+  EXPECT_EQ(stored_history(), workspace.history.rows());
+  EXPECT_EQ(stored_history().at(0).page_name, "trip_path.html");
+
+  ASSERT_TRUE(OpenTrackFile(workspace, {stored / "trip_20240502.PVX", TrackIntake::kAsItIs}));
+  EXPECT_EQ(stored_history().at(2).page_name, "trip_20240502_path.html");
+
+  // A history that cannot be stored is told of once, and the tracks open all the same.
+  fs::remove(history_file);
+  fs::create_directory(history_file);
+  prompts.messages.clear();
+  ASSERT_TRUE(Open(OnLogger("other.pvx", TrackOfDays(1))));
+  ASSERT_TRUE(Open(OnLogger("third.pvx", TrackOfDays(1))));
+  EXPECT_THAT(prompts.messages, ElementsAre(HasSubstr("PhotoRecord.csv")));
+  EXPECT_THAT(workspace.history.rows().back(), Named("third.pvx"));
+
+  fs::remove(history_file);
+  ASSERT_TRUE(OpenTrackFile(workspace, {stored / "other.pvx", TrackIntake::kAsItIs}));
+  EXPECT_EQ(stored_history(), workspace.history.rows());
+}
+
 TEST_F(OpenTrackFileTest, AnOutputThatCannotBeWrittenIsAnError) {
   const fs::path inside = folder.Write("program/trip.txt", TrackOfDays(1));
   EXPECT_THROW(Open(inside), Error);
