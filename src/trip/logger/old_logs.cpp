@@ -19,14 +19,12 @@ fs::path Beside(const Workspace& workspace, const fs::path& log, std::string_vie
   return output;
 }
 
-// Beside the log, unless the log bears that name itself, as the undated files of a download do:
-// then in the program's folder, where the text of the logger's own track files lies too.
+// A work file, deleted with the track, so it lies in the program's folder as the text of the
+// logger's own track files does. Beside the log it would take the place of whatever bears its
+// name there, such as the conversion tool's NMEA text.
 fs::path TextFileOf(const Workspace& workspace, const fs::path& log) {
-  fs::path text_file = fs::path(log).replace_extension(".txt");
-  if (IsSameFile(log, text_file)) {
-    EnsureOutputFolder(workspace.folders.program, workspace.language);
-    text_file = workspace.folders.program / text_file.filename();
-  }
+  EnsureOutputFolder(workspace.folders.program, workspace.language);
+  const fs::path text_file = workspace.folders.program / (log.stem().native() + ".txt");
   RefuseToOverwriteInput(workspace, log, text_file);
   return text_file;
 }

@@ -4,14 +4,14 @@
 
 #include "trip/workspace.h"
 
-// The serial logger's 19-byte logs. What is made of one is written beside it.
+// The serial logger's 19-byte logs. What the user asks for is written beside the log.
 namespace velarion {
 
 enum class NmeaSideFile { kNo, kYes };
 
-// Converts the log into its text track file "<name>.txt", and on request into "<name>_NMEA.txt" as
-// well. A log that is itself named "<name>.txt" has its text file in the program's folder. Throws
-// BadTrackFile when it is no such log or has no point, and Error for a file.
+// Converts the log into its text track file "<name>.txt" in the program's folder, and on request
+// into "<name>_NMEA.txt" beside the log as well. Throws BadTrackFile when it is no such log or has
+// no point, and Error for a file.
 OpenTrack LoadOldLog(Workspace& workspace, const std::filesystem::path& log,
                      NmeaSideFile side_file = NmeaSideFile::kNo);
 

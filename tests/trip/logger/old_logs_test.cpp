@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "support/old_log_builder.h"
 #include "support/test_workspace.h"
+#include "trip/program/shut_down.h"
 #include "trip/tracks/open_track_file.h"
 
 namespace velarion {
@@ -17,15 +18,22 @@ using testing::Pair;
 
 const DateTime kStart = *MakeDateTime({2010, 5, 1, 8});
 
-TEST(OldLogs, OpenInTheSerialEditionWithTheirTextBesideThem) {
+// The text track file is a work file that goes with the track, so a file of that name beside the
+// log, such as the conversion tool's output, must outlive both.
+TEST(OldLogs, OpenInTheSerialEditionAndLeaveWhatLiesBesideThem) {
   TestWorkspace test({.hide_logger_box = false});
   const auto log = test.folder.Write("logs/walk.dat", OldLogWalk(kStart, 40));
+  test.folder.Write("logs/walk.txt", "the user's own");
   ASSERT_TRUE(OpenTrackFile(test.workspace, {.file = log}));
   EXPECT_EQ(test.workspace.trip.track->points.size(), 40);
+  EXPECT_EQ(test.workspace.trip.track->text_file, test.workspace.folders.program / "walk.txt");
 
   LoadOldLog(test.workspace, log, NmeaSideFile::kYes);
-  EXPECT_THAT(FolderContents(test.folder / "logs"),
-              ElementsAre(Key("walk.dat"), Key("walk.txt"), Key("walk_NMEA.txt")));
+  ShutDown(test.workspace);
+  EXPECT_THAT(
+      FolderContents(test.folder / "logs"),
+      ElementsAre(Key("walk.dat"), Pair("walk.txt", "the user's own"), Key("walk_NMEA.txt")));
+  EXPECT_FALSE(FileExists(test.workspace.folders.program / "walk.txt"));
 }
 
 TEST(OldLogs, ABadLogGivesOneMessageAndLeavesItsFolderAlone) {
