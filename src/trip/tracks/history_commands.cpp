@@ -72,12 +72,12 @@ void SaveHistoryFile(Workspace& workspace) {
   if (!file || workspace.history_unreadable) return;
   EnsureFolder(workspace.folders.program);
   ReplaceFile(*file, workspace.history.Text(HistoryCaptions(workspace)), {Durability::kUserFile});
+  workspace.history_failure_told = false;
 }
 
 void SaveHistorySoon(Workspace& workspace) {
   try {
     SaveHistoryFile(workspace);
-    workspace.history_failure_told = false;
   } catch (const FileError& failure) {
     if (!std::exchange(workspace.history_failure_told, true)) {
       workspace.prompts.ShowError(failure.what());
