@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "support/track_builder.h"
 #include "trip/pages/stop_page.h"
+#include "trip/program/language_choice.h"
 
 namespace velarion {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   app.Click("Button16");
   app.WaitForMap();
   ASSERT_GT(Rows(app, "StringGrid14"), 0);
+  tabs.setCurrentIndex(3);
   Look(app, "track_only_speeding");
   DoubleClickRow(app, "StringGrid14", 0);
   EXPECT_EQ(tabs.currentIndex(), 0);
@@ -173,6 +175,25 @@ TEST_F(TrackLayouts, TheBasicModeOfTheTrackOnlyLayoutShowsTheMapAndTheHistoryAlo
   app.Find<QComboBox>("ComboBox5").setCurrentIndex(1);
   EXPECT_TRUE(tabs.isTabVisible(1));
   EXPECT_THAT(ReadFile(app.folders.settings_file()), HasSubstr("ChooseMode=1"));
+}
+
+TEST_F(TrackLayouts, EverySheetOfBothLayoutsFitsInEveryLanguage) {
+  for (const LayoutMode layout : {LayoutMode::kMapOnly, LayoutMode::kTrackOnly}) {
+    RunningApp app({.edition = {.layout_mode = layout}, .professional = true});
+    app.Start();
+    Open(app);
+    const bool track_only = layout == LayoutMode::kTrackOnly;
+    auto& tabs = app.Find<QTabWidget>(track_only ? "PageControl3" : "PageControl2");
+    for (const std::filesystem::path& language : ListLanguageFiles(app.folders)) {
+      app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
+      for (int sheet = 0; sheet < tabs.count(); ++sheet) {
+        if (!tabs.isTabVisible(sheet)) continue;
+        tabs.setCurrentIndex(sheet);
+        Look(app, std::string(track_only ? "track_only_" : "map_only_") + language.stem().string() +
+                      "_sheet" + std::to_string(sheet));
+      }
+    }
+  }
 }
 
 }  // namespace

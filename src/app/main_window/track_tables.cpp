@@ -4,6 +4,7 @@
 #include "app/widgets/text_table.h"
 #include "base/numbers.h"
 #include "track/data_views.h"
+#include "track/statistics.h"
 #include "track/track_text.h"
 
 namespace velarion {
@@ -71,8 +72,11 @@ std::vector<TableColumn> PointColumns(const Workspace& workspace,
       {{}, 40, [point_row](size_t row) { return RowNumber(point_row(row)); }},
       {kDateTime, 150,
        [&workspace, point_row](size_t row) { return ZoneTime(workspace, point_row(row)); }},
+      // The language files name km/h, which the pages show too.
       {LangKey{"Grid_Dlg", "lang_00208", "Speed(knot)"}, 70,
-       [&workspace, point](size_t row) { return Reading(workspace, point(row).speed); }},
+       [&workspace, point](size_t row) {
+         return Reading(workspace, RoundToTenth(point(row).speed * kKilometresPerKnot));
+       }},
       {LangKey{"Grid_Dlg", "lang_00209", "Altitude"}, 70,
        [&workspace, point](size_t row) { return Reading(workspace, point(row).altitude); }},
       {kLatitude, 80,
