@@ -33,8 +33,16 @@ Dms ToDms(double coordinate, DmsPrecision precision) {
 }
 
 std::string DmsCoordinateText(GeoPoint position, const RegionalFormats& formats) {
-  return CoordinateText(position.latitude, 'N', 'S', formats) + ' ' +
-         CoordinateText(position.longitude, 'E', 'W', formats);
+  return DmsLatitudeText(position.latitude, formats) + ' ' +
+         DmsLongitudeText(position.longitude, formats);
+}
+
+std::string DmsLatitudeText(double latitude, const RegionalFormats& formats) {
+  return CoordinateText(latitude, 'N', 'S', formats);
+}
+
+std::string DmsLongitudeText(double longitude, const RegionalFormats& formats) {
+  return CoordinateText(longitude, 'E', 'W', formats);
 }
 
 }  // namespace velarion

@@ -26,4 +26,8 @@ Dms ToDms(double coordinate, DmsPrecision precision = DmsPrecision::kMapPage);
 // HTML: "<b>N</b> 24&deg;30'0.00&quot <b>E</b> 121&deg;0'8.07&quot".
 std::string DmsCoordinateText(GeoPoint position, const RegionalFormats& formats);
 
+// Each half of it alone: "<b>N</b> 24&deg;30'0.00&quot".
+std::string DmsLatitudeText(double latitude, const RegionalFormats& formats);
+std::string DmsLongitudeText(double longitude, const RegionalFormats& formats);
+
 }  // namespace velarion

@@ -45,4 +45,11 @@ std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head
                          {"run_marker", head.run_marker ? *head.run_marker : TemplateValue()}});
 }
 
+std::string WriteMapPageTail(const PageContext& context, PixelSize map_browser) {
+  const PixelSize size = context.layout == LayoutMode::kPhotos
+                             ? PixelSize{map_browser.width - 45, map_browser.height - 60}
+                             : PixelSize{context.screen.width - 399, context.screen.height - 160};
+  return RenderTemplate("map_page_tail.mustache", {{"width", size.width}, {"height", size.height}});
+}
+
 }  // namespace velarion

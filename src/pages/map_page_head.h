@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/pixel_size.h"
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
 #include "photos/photo.h"
@@ -30,5 +31,10 @@ MapPageHead HeadOfTrack(std::string title, const PageTrack& track, std::span<con
 // index, data), and openInfo(marker, html, maxWidth) and closeInfo() for the page's one info
 // window.
 std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head);
+
+// Ends a page whose head and markers need nothing more: closes initialize(), which runs once the
+// page has loaded, and gives the map its size. In the photo layout that is the map browser's
+// (`map_browser`) less a margin, in the others the program's screen less the track group.
+std::string WriteMapPageTail(const PageContext& context, PixelSize map_browser);
 
 }  // namespace velarion

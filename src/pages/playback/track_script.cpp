@@ -21,12 +21,13 @@ std::string WriteLogoControls(const TrackMapOptions& options) {
                         {{"logos", std::move(logos)}, {"right", options.logo_offset ? 60 : 30}});
 }
 
-MapSizing TrackMapSizing(bool photo_layout, bool second_page) {
+}  // namespace
+
+MapSizing TrackMapSizing(LayoutMode layout, bool second_page) {
+  const bool photo_layout = layout == LayoutMode::kPhotos;
   if (second_page) return photo_layout ? MapSizing{30, 200, 230} : MapSizing{30, 180, 210};
   return photo_layout ? MapSizing{370, 140, 170} : MapSizing{380, 150, 180};
 }
-
-}  // namespace
 
 ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
                             const GeoBounds& bounds, const PhotoTable& slides) {
@@ -43,7 +44,7 @@ ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
 ReplayScript TrackMapPageScript(const PageContext& context, ReplayScript path_page_script,
                                 const TrackMapOptions& options) {
   const bool photo_layout = context.layout == LayoutMode::kPhotos;
-  path_page_script.sizing = TrackMapSizing(photo_layout, options.second_page);
+  path_page_script.sizing = TrackMapSizing(context.layout, options.second_page);
   path_page_script.setup +=
       photo_layout ? WriteLogoControls(options) : RenderTemplate("playback/readout_sizes.js");
   return path_page_script;

@@ -23,6 +23,9 @@ struct TrackMapOptions {
   bool logo_offset = false;  // the logos stand 60 pixels from the right edge, not 30
 };
 
+// How the track map page's resizeMap() sizes the map, on the first or the second page of a pair.
+MapSizing TrackMapSizing(LayoutMode layout, bool second_page);
+
 // Makes a PathPageScript that of the path blog page, or of the other layouts' track pages.
 ReplayScript TrackMapPageScript(const PageContext& context, ReplayScript path_page_script,
                                 const TrackMapOptions& options);

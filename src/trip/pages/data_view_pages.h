@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> WriteStopListPage(Workspace& workspace, con
 std::optional<std::filesystem::path> WriteSpeedingPage(Workspace& workspace, size_t row);
 
 struct SegmentPageRequest {
-  Totals segment;                        // a row of SegmentTotals(); its kilometres are shown
+  Totals segment;                         // a row of SegmentTotals(); its kilometres are shown
   std::span<const size_t> speeding_rows;  // the speeding list; those within the segment are marked
 };
 

@@ -9,12 +9,16 @@
 namespace velarion {
 
 PageContext PageContextOf(const Workspace& workspace) {
+  // The track-only layout shows the track's times in a zone of their own.
+  const bool track_only = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
+  const int zone_row =
+      track_only ? workspace.options.track_zone_row : workspace.options.photo_zone_row;
   return {.service = workspace.service,
           .language = workspace.language,
           .formats = workspace.formats,
           .layout = workspace.edition.layout_mode,
           .screen = workspace.view.ScreenSize(),
-          .zone_label = TimeZoneTable()[workspace.options.photo_zone_row].Label()};
+          .zone_label = zone_row < 0 ? "" : TimeZoneTable()[zone_row].Label()};
 }
 
 PageTrack PageTrackOf(const OpenTrack& track) {

@@ -13,7 +13,7 @@
 // What the page commands share.
 namespace velarion {
 
-// It refers to the workspace.
+// It refers to the workspace. Its zone is the one in which the open track's times are shown.
 PageContext PageContextOf(const Workspace& workspace);
 
 // It refers to `track`.

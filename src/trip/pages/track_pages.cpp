@@ -9,6 +9,12 @@
 namespace velarion {
 
 void WriteTrackPathPages(Workspace& workspace) {
+  const bool track_only = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
+  WriteTrackPathPages(workspace,
+                      track_only ? TrackViewListsOf(workspace, std::nullopt) : TrackViewLists());
+}
+
+void WriteTrackPathPages(Workspace& workspace, const TrackViewLists& lists) {
   Trip& trip = workspace.trip;
   if (!trip.track || trip.track->points.empty()) return;
   const std::filesystem::path folder = workspace.folders.track_pages();
@@ -21,11 +27,19 @@ void WriteTrackPathPages(Workspace& workspace) {
   const PageTrack track = PageTrackOf(*trip.track);
   PhotoTable slides = MakeSlideTable(context, trip.photos);
   const TrackPathPages pages = RenderTrackPathPages(
-      context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track, slides);
-  ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
+      context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track, slides,
+      {.stops = lists.stops, .speeding_rows = lists.speeding_rows});
+  // The map-only layout has one page, which the program shows.
+  const bool one_page = pages.small_page.empty();
+  const std::filesystem::path shown_page = one_page ? full_page : small_page;
+  if (one_page) {
+    ReplacePageFiles({{full_page, pages.full_page}});
+  } else {
+    ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
+  }
 
-  if (trip.pages.track_small_page != small_page) RemoveFile(trip.pages.track_small_page);
-  trip.pages.track_small_page = small_page;
+  if (trip.pages.track_small_page != shown_page) RemoveFile(trip.pages.track_small_page);
+  trip.pages.track_small_page = shown_page;
   trip.pages.track_page = full_page;
   trip.photo_table = std::move(slides);
   RecordTrackPage(workspace, full_page);

@@ -1,0 +1,168 @@
+#include "pages/trackpage/list_markers.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "pages/dms.h"
+#include "pages/escaping.h"
+#include "pages/page_template.h"
+#include "track/data_views.h"
+#include "track/track.h"
+
+namespace velarion {
+namespace {
+
+constexpr LangKey kZoneLabel = {"Google_Dlg", "lang_20034", "Timezone"};
+
+// As the replay's read-outs show them.
+std::string SpeedText(const TrackPoint& point) {
+  return GeneralNumber(std::trunc(point.speed * kKilometresPerKnot * 10) / 10);
+}
+
+std::string AltitudeText(const TrackPoint& point) {
+  return GeneralNumber(std::nearbyint(point.altitude * 10) / 10);
+}
+
+std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
+  return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
+}
+
+std::string ZoneLine(const PageContext& context) {
+  return HtmlText(context.language.LangText(kZoneLabel)) + ": " + HtmlText(context.zone_label);
+}
+
+// "<br>From: ...<br>To  : ...<br><br>Time_Elapse: ..." after the zone line.
+std::string StayText(const PageContext& context, const PageTrack& track, const Stop& stop) {
+  return fmt::format("{}<br>From: {}<br>To  : {}<br><br>Time_Elapse: {}", ZoneLine(context),
+                     TimeText(context, track, stop.rows.first),
+                     TimeText(context, track, stop.rows.last), HtmlText(DurationText(stop.time)));
+}
+
+// The marker of a stop on the track pages shows how long it lasted by its colour.
+std::string_view KindOptions(StopKind kind) {
+  if (kind == StopKind::kLong) return "orangemarkerOptions";
+  return kind == StopKind::kMedium ? "bluemarkerOptions" : "greenmarkerOptions";
+}
+
+// The stop list's page shows a long stop with the plain marker.
+std::string ListedKindOptions(StopKind kind) {
+  return kind == StopKind::kLong ? "" : fmt::format(", {}", KindOptions(kind));
+}
+
+TemplateValues PointValues(const TrackPoint& point) {
+  return {{"latitude", GeneralNumber(point.position.latitude)},
+          {"longitude", GeneralNumber(point.position.longitude)}};
+}
+
+std::string OpenMarker(const TrackPoint& point, std::string_view options, size_t row,
+                       std::string html) {
+  TemplateValues values = PointValues(point);
+  values.merge(TemplateValues{
+      {"options", std::string(options)}, {"row", row + 1}, {"html", ScriptString(html)}});
+  return RenderTemplate("trackpage/open_marker.mustache", values);
+}
+
+}  // namespace
+
+std::string WriteListMarkerTools(const PageContext& context) {
+  return RenderTemplate("trackpage/list_marker_tools.mustache",
+                        {{"pictures", context.PictureBase()}});
+}
+
+std::string WriteStopMarkersV2(const PageContext& context, const PageTrack& track,
+                               const Stop& stop) {
+  const size_t row = stop.rows.first;
+  const TrackPoint& point = track.points[row];
+  const std::string html = fmt::format("RazaZuz Pathmark{}<br>{}<br>{}", row + 1,
+                                       DmsCoordinateText(point.position, context.formats),
+                                       StayText(context, track, stop));
+  TemplateValues values = PointValues(point);
+  values.merge(TemplateValues{{"name", fmt::format("Photo{}", row + 1)},
+                              {"options", std::string(KindOptions(stop.kind()))},
+                              {"html", ScriptString(html)}});
+  return RenderTemplate("trackpage/track_marker.mustache", values);
+}
+
+std::string WriteStopListMarkers(const PageContext& context, const PageTrack& track,
+                                 const Stop& stop) {
+  const size_t row = stop.rows.first;
+  const TrackPoint& point = track.points[row];
+  const std::string info = DmsCoordinateText(point.position, context.formats) + "<br><br>" +
+                           StayText(context, track, stop);
+  return OpenMarker(point, ListedKindOptions(stop.kind()), row,
+                    fmt::format("<small>RazaZuz Photomark {}<br>{}</small>", row + 1, info));
+}
+
+std::string WritePointMarkers(const PageContext& context, const PageTrack& track, size_t row) {
+  const TrackPoint& point = track.points[row];
+  const Language& language = context.language;
+  const auto shown = [&](double degrees) { return context.formats.Number(GeneralNumber(degrees)); };
+  const std::string info = fmt::format(
+      "{}: {}<br>{}: {}<br>{}<br>Time : {}<br>Speed : {} km/hr<br>Altitude : {} m<br><br>",
+      HtmlText(language.LangText("Google_Dlg", "lang_20031", "Latitude")),
+      shown(point.position.latitude),
+      HtmlText(language.LangText("Google_Dlg", "lang_20030", "Longitude")),
+      shown(point.position.longitude), ZoneLine(context), TimeText(context, track, row),
+      SpeedText(point), AltitudeText(point));
+  return OpenMarker(point, ", bluemarkerOptions", row,
+                    fmt::format("RazaZuz Photomark {}<br>{}", row + 1, info));
+}
+
+std::string WriteSpeedingMarkers(const PageContext& context, const PageTrack& track, size_t row) {
+  const TrackPoint& point = track.points[row];
+  const std::string info =
+      fmt::format("{}<br>{}<br>Time : {}<br>Speed : {} km/hr<br>Altitude : {} m",
+                  DmsCoordinateText(point.position, context.formats), ZoneLine(context),
+                  TimeText(context, track, row), SpeedText(point), AltitudeText(point));
+  return OpenMarker(point, ", bluemarkerOptions", row,
+                    fmt::format("<small>RazaZuz Photomark {}<br>{}</small>", row + 1, info));
+}
+
+std::string WritePathMarkers(const PageContext& context, const PageTrack& track,
+                             std::span<const size_t> speeding_rows,
+                             std::optional<RowRange> segment) {
+  std::string text;
+  for (const size_t row : speeding_rows) {
+    if (segment && (row < segment->first || row > segment->last + 1)) continue;
+    const TrackPoint& point = track.points[row];
+    const RegionalFormats& formats = context.formats;
+    const std::string position =
+        segment ? DmsLatitudeText(point.position.latitude, formats) + "<br><br>" +
+                      DmsLongitudeText(point.position.longitude, formats) + " "
+                : DmsCoordinateText(point.position, formats) + "<br>";
+    const std::string html = fmt::format(
+        " RazaZuz Pathmark {} <br>{}{}{}Time :{}<br>Speed :{}km/hr<br>", row + 1, position,
+        ZoneLine(context), segment ? " " : "<br>", TimeText(context, track, row), SpeedText(point));
+    TemplateValues values = PointValues(point);
+    values.merge(TemplateValues{{"name", fmt::format("Photo{}", row + 1)},
+                                {"options", "orangeIcon"},
+                                {"html", ScriptString(html)}});
+    text += RenderTemplate("trackpage/track_marker.mustache", values);
+  }
+  return text;
+}
+
+std::string WriteStopPlaybackTriggers(const PageContext& context, const PageTrack& track,
+                                      std::span<const Stop> stops, size_t first_row) {
+  TemplateValue::Rows triggers;
+  for (const Stop& stop : stops) {
+    const size_t row = stop.rows.first;
+    if (row < first_row) continue;
+    const TrackPoint& point = track.points[row];
+    const std::string html = fmt::format(
+        "<small>RazaZuz Photomark {}<br>{}<br><br>{}</small>", row + 1,
+        DmsCoordinateText(point.position, context.formats), StayText(context, track, stop));
+    TemplateValues values = PointValues(point);
+    values.merge(TemplateValues{{"point", row - first_row},
+                                {"next", row - first_row + 1},
+                                {"ordinal", triggers.size()},
+                                {"html", ScriptString(html)}});
+    triggers.push_back(std::move(values));
+  }
+  if (triggers.empty()) return {};
+  return RenderTemplate("trackpage/stop_triggers.mustache", {{"triggers", std::move(triggers)}});
+}
+
+}  // namespace velarion
