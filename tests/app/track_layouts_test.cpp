@@ -104,6 +104,10 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   EXPECT_EQ(Rows(app, "StringGrid5"), 1);
   EXPECT_EQ(Rows(app, "StringGrid6"), 1);
   EXPECT_EQ(Rows(app, "StringGrid7"), 2);
+  const QAbstractItemModel& stops = *app.Find<QTableView>("StringGrid5").model();
+  EXPECT_EQ(stops.index(0, 2).data().toString().toStdString(),
+            trip.views.times[trip.views.stops[0].rows.first]);
+  EXPECT_EQ(stops.index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
   Look(app, "track_only_data");
 
   DoubleClickRow(app, "StringGrid5", 0);
