@@ -121,7 +121,12 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   ExpectShown(row, trip.row_page);
   app.Click("Button9");
   EXPECT_TRUE(path.isVisible());
-  EXPECT_TRUE(app.Find("reopen2").isEnabled());
+  app.Click("reopen2");
+  app.prompts.chosen_files = {{folder / "trip.kmz"}};
+  app.Click("speed_to_google");
+  ASSERT_EQ(app.launcher.opened.size(), 2U);
+  EXPECT_EQ(app.launcher.opened[0], trip.pages.track_page.native());
+  EXPECT_THAT(app.launcher.opened[1], testing::EndsWith(".kmz"));
   app.Click("Button10");
   EXPECT_TRUE(row.isVisible());
 
