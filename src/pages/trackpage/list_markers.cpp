@@ -57,7 +57,7 @@ TemplateValues PointValues(const TrackPoint& point) {
 }
 
 std::string OpenMarker(const TrackPoint& point, std::string_view options, size_t row,
-                       std::string html) {
+                       const std::string& html) {
   TemplateValues values = PointValues(point);
   values.merge(TemplateValues{
       {"options", std::string(options)}, {"row", row + 1}, {"html", ScriptString(html)}});

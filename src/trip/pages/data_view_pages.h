@@ -37,14 +37,16 @@ std::filesystem::path DataViewPagePath(const Workspace& workspace);
 
 // The single-row pages, each centred on its point at zoom 17 with that point's marker and open
 // info window. The page takes the place of the track's small page in `trip.pages`, and that file
-// is deleted first (a browser that shows it keeps what it shows). `row` is a row of the track.
+// is deleted once the page is written (a browser that shows it keeps what it shows). `row` is a
+// row of the track; a row or a stop beyond the track writes nothing.
 std::optional<std::filesystem::path> WriteSinglePointPage(Workspace& workspace, size_t row);
 std::optional<std::filesystem::path> WriteStopListPage(Workspace& workspace, const Stop& stop);
 std::optional<std::filesystem::path> WriteSpeedingPage(Workspace& workspace, size_t row);
 
 struct SegmentPageRequest {
-  Totals segment;                         // a row of SegmentTotals(); its kilometres are shown
-  std::span<const size_t> speeding_rows;  // the speeding list; those within the segment are marked
+  Totals segment;  // a row of SegmentTotals(); its kilometres are shown
+  // The speeding list. Those within the segment are marked, and one on the row after it.
+  std::span<const size_t> speeding_rows;
 };
 
 struct SegmentPage {

@@ -99,6 +99,7 @@ TEST_F(ListPages, TrackPagesMarkTheListsAndHoldAtEachStop) {
     ServedPages::HoldTimer(page);
     page.Evaluate("py.click()");
     std::vector<int> delays;
+    delays.reserve(4);
     for (int i = 0; i < 4; ++i) delays.push_back(ServedPages::Step(page));
     EXPECT_THAT(delays, ElementsAre(5000, 800, 800, 800));
     EXPECT_EQ(page.Number("c"), 1);

@@ -28,6 +28,7 @@ TrackGrid Steps(std::initializer_list<std::pair<double, int>> steps) {
 
 std::vector<std::pair<size_t, size_t>> RowsOf(const std::vector<Stop>& stops) {
   std::vector<std::pair<size_t, size_t>> rows;
+  rows.reserve(stops.size());
   for (const Stop& stop : stops) rows.emplace_back(stop.rows.first, stop.rows.last);
   return rows;
 }

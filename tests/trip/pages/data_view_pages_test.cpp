@@ -116,6 +116,7 @@ TEST_F(DataViewPages, SegmentPageShowsTheSegmentAlone) {
   const std::vector<Totals> segments = SegmentTotals(trip.track->points);
   ASSERT_EQ(segments.size(), 2);
   const size_t speeding[] = {2, 8, 9};
+  trip.track->points[1].altitude = 123.46;  // not rounded here, unlike on the track's pages
 
   const std::optional<SegmentPage> page =
       WriteSegmentPage(workspace, {.segment = segments[0], .speeding_rows = speeding});
@@ -129,13 +130,14 @@ TEST_F(DataViewPages, SegmentPageShowsTheSegmentAlone) {
 
   const std::string small = ReadFile(page->small_page);
   const std::string full = ReadFile(trip.pages.track_page);
-  EXPECT_THAT(small, AllOf(HasSubstr("    <title>day_path_small</title>\r\n"),
-                           HasSubstr("TrackMarker(Photo4, bluemarkerOptions, description)"),
-                           HasSubstr("TrackMarker(Photo3, orangeIcon"),
-                           HasSubstr("TrackMarker(Photo9, orangeIcon"),
-                           Not(HasSubstr("Photo10= new")), HasSubstr("if( (x>=3)&&(k==0) ){"),
-                           HasSubstr("var max = 7;"), HasSubstr("        var Stop;\r\n"),
-                           HasSubstr("strokeWeight: 8"), Not(HasSubstr("function showpic"))));
+  EXPECT_THAT(small,
+              AllOf(HasSubstr("    <title>day_path_small</title>\r\n"),
+                    HasSubstr("TrackMarker(Photo4, bluemarkerOptions, description)"),
+                    HasSubstr("TrackMarker(Photo3, orangeIcon"),
+                    HasSubstr("TrackMarker(Photo9, orangeIcon"), Not(HasSubstr("Photo10= new")),
+                    HasSubstr("if( (x>=3)&&(k==0) ){"), HasSubstr("var max = 7;"),
+                    HasSubstr(", 123.46, 0]"), HasSubstr("        var Stop;\r\n"),
+                    HasSubstr("strokeWeight: 8"), Not(HasSubstr("function showpic"))));
   EXPECT_EQ(Count(small, "= createMarker(PhotoLatLng,"), 2);
   const std::string td =
       "id=\"td\" value=" + workspace.formats.Number(GeneralNumber(segments[0].kilometres)) + " ";
