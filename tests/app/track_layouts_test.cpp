@@ -137,6 +137,10 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
                                                         trip.views.segments[1].rows.first + 1));
   EXPECT_EQ(Rows(app, "StringGrid5"), 0);
   Look(app, "track_only_segment");
+  DoubleClickRow(app, "StringGrid6", 0);  // the totals open the whole track again
+  app.WaitForMap();
+  EXPECT_EQ(Rows(app, "StringGrid13"), static_cast<int>(trip.track->points.size()));
+  EXPECT_EQ(Rows(app, "StringGrid5"), 1);
 
   tabs.setCurrentIndex(3);
   EXPECT_EQ(Rows(app, "StringGrid14"), 0);
