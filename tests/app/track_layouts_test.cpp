@@ -119,6 +119,7 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
 
   DoubleClickRow(app, "StringGrid13", 30);
   ExpectShown(row, trip.row_page);
+  Look(app, "track_only_point");
   app.Click("Button9");
   EXPECT_TRUE(path.isVisible());
   app.Click("reopen2");
@@ -156,6 +157,7 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   DoubleClickRow(app, "StringGrid14", 0);
   EXPECT_EQ(tabs.currentIndex(), 0);
   ExpectShown(row, trip.row_page);
+  Look(app, "track_only_speeding_point");
 
   app.Trigger("Rovela");
   ExpectShown(path, StopPagePath(*trip.track));
