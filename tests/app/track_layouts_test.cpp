@@ -193,18 +193,23 @@ TEST_F(TrackLayouts, TheBasicModeOfTheTrackOnlyLayoutShowsTheMapAndTheHistoryAlo
 }
 
 TEST_F(TrackLayouts, EverySheetOfBothLayoutsFitsInEveryLanguage) {
-  for (const LayoutMode layout : {LayoutMode::kMapOnly, LayoutMode::kTrackOnly}) {
-    RunningApp app({.edition = {.layout_mode = layout}, .professional = true});
+  // The last one has the serial logger's step above the track's.
+  for (const Edition edition :
+       {Edition{.layout_mode = LayoutMode::kMapOnly},
+        Edition{.layout_mode = LayoutMode::kTrackOnly},
+        Edition{.hide_logger_box = false, .layout_mode = LayoutMode::kTrackOnly}}) {
+    RunningApp app({.edition = edition, .professional = true});
     app.Start();
-    Open(app);
-    const bool track_only = layout == LayoutMode::kTrackOnly;
+    if (edition.hide_logger_box) Open(app);
+    const bool track_only = edition.layout_mode == LayoutMode::kTrackOnly;
     auto& tabs = app.Find<QTabWidget>(track_only ? "PageControl3" : "PageControl2");
     for (const std::filesystem::path& language : ListLanguageFiles(app.folders)) {
       app.window().context().Run([&] { ApplyLanguage(app.workspace(), language); });
       for (int sheet = 0; sheet < tabs.count(); ++sheet) {
         if (!tabs.isTabVisible(sheet)) continue;
         tabs.setCurrentIndex(sheet);
-        Look(app, std::string(track_only ? "track_only_" : "map_only_") + language.stem().string() +
+        Look(app, std::string(track_only ? "track_only_" : "map_only_") +
+                      (edition.hide_logger_box ? "" : "logger_") + language.stem().string() +
                       "_sheet" + std::to_string(sheet));
       }
     }
