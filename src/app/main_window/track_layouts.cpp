@@ -213,6 +213,7 @@ QWidget* TrackPages::SpeedLimitGroup() {
     return button;
   };
   std::vector<Caption> limits;
+  limits.reserve(std::size(kSpeedLimits));
   for (const int limit : kSpeedLimits) limits.emplace_back(std::to_string(limit));
   QComboBox* limit =
       controls.List("ComboBox4", LangKey{"Google_Maps", "lang_90113", "Setting(km/hr)"}, limits);

@@ -54,6 +54,7 @@ std::string RowNumber(size_t row) { return std::to_string(row + 1); }
 TextTable* Table(WindowContext& context, const char* name, Rows rows,
                  std::vector<TableColumn> columns) {
   std::vector<int> widths;
+  widths.reserve(columns.size());
   for (const TableColumn& column : columns) widths.push_back(column.width);
   auto* table = new TextTable(name, context.controls, std::move(rows), std::move(columns));
   table->SetColumnWidths(widths);
@@ -64,7 +65,7 @@ TextTable* Table(WindowContext& context, const char* name, Rows rows,
 // The six columns of the single-point and the speeding list, for the TrackGrid row that `row`
 // of the list names.
 std::vector<TableColumn> PointColumns(const Workspace& workspace,
-                                      std::function<size_t(size_t)> point_row) {
+                                      const std::function<size_t(size_t)>& point_row) {
   const auto point = [&workspace, point_row](size_t row) -> const TrackPoint& {
     return PointsOf(workspace)[point_row(row)];
   };
