@@ -496,6 +496,8 @@ TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
       EXPECT_TRUE(WaitFor([&] { return body.has_value(); }));
       return body.value_or("");
     };
+    // Selecting all before the comment has arrived would select nothing.
+    ASSERT_TRUE(WaitFor([&] { return captured().find("aligned") != std::string::npos; }));
     view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
     for (const auto& [command, written] :
          {std::pair("suiButton5", "TEXT-ALIGN: center"), std::pair("tb_JRight", "TEXT-ALIGN: left"),
