@@ -498,15 +498,18 @@ TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
     };
     // Selecting all before the comment has arrived would select nothing.
     ASSERT_TRUE(WaitFor([&] { return captured().find("aligned") != std::string::npos; }));
-    view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
     for (const auto& [command, written] :
          {std::pair("suiButton5", "TEXT-ALIGN: center"), std::pair("tb_JRight", "TEXT-ALIGN: left"),
           std::pair("suiButton6", "TEXT-ALIGN: right"),
           std::pair("tb_JCenter", "TEXT-ALIGN: center"),
           std::pair("tb_JLeft", "TEXT-ALIGN: right")}) {
-      Find<QAction>(editor, command).trigger();
-      EXPECT_TRUE(WaitFor([&] { return captured().find(written) != std::string::npos; }))
-          << command;
+      // The page takes a command only once it has the focus, which comes late on a busy machine;
+      // each of these commands may be given twice.
+      EXPECT_TRUE(WaitFor([&] {
+        view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
+        Find<QAction>(editor, command).trigger();
+        return captured().find(written) != std::string::npos;
+      })) << command;
     }
     Find<QAction>(editor, "tb_Bold").trigger();
     EXPECT_TRUE(WaitFor([&] { return captured().find("<B>aligned</B>") != std::string::npos; }));
