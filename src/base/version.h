@@ -13,7 +13,7 @@ struct Version {
 
   std::string Text() const;  // "3.2.1.67"
 
-  auto operator<=>(const Version&) const = default;
+  auto operator<=>(const Version&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 Version ProgramVersion();

@@ -49,8 +49,8 @@ ServiceSettings ServiceSettings::Read(const SettingsIni& settings) {
   };
   const std::string host = text("ServiceHost", "127.0.0.1:8640");
   const auto address = [&](std::string_view key) { return BaseAddress(text(key, host)); };
-  const auto database = [&](std::string machine, auto user_key, auto password_key) {
-    return DatabaseSettings{.host = std::move(machine),
+  const auto database = [&](const std::string& machine, auto user_key, auto password_key) {
+    return DatabaseSettings{.host = machine,
                             .port = settings.ReadInteger(kSection, "DatabasePort", 3306),
                             .name = text("DatabaseName", "reruzuzeve"),
                             .account = {text(user_key, "root"), text(password_key, "31580624")}};

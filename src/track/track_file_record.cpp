@@ -33,7 +33,10 @@ uint32_t PackTime(const CivilTime& time, RecordLayout layout) {
 }
 
 // A ten-thousandth of a minute is five thirds of a millionth of a degree, so no value is a half.
-double RoundedDegrees(int32_t angle) { return (angle * 5 + (angle < 0 ? -1 : 1)) / 3 / 1e6; }
+double RoundedDegrees(int32_t angle) {
+  const int32_t millionths = (angle * 5 + (angle < 0 ? -1 : 1)) / 3;
+  return millionths / 1e6;
+}
 
 void PackAngle(int32_t angle, char* bytes) {
   const int32_t size = std::abs(angle);

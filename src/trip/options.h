@@ -31,6 +31,10 @@ struct Options {
   int stop_distance = 100;  // metres
   int stop_time = 300;      // seconds
 
+  // The speed limit of the track-only layout, off at every start: above it a point is speeding.
+  bool speed_limit_on = false;
+  int speed_limit = 5;  // km/h
+
   // Rows of the TimeZoneTable. Both start as the computer's own, whatever was stored. An edition
   // without a list of track zones keeps -1, for nothing chosen, in the track's.
   int photo_zone_row = kUnlistedZoneRow;

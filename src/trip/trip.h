@@ -13,6 +13,7 @@
 #include "photos/photo.h"
 #include "photos/photo_link.h"
 #include "track/track.h"
+#include "trip/tracks/track_views.h"
 
 namespace velarion {
 
@@ -20,7 +21,7 @@ struct DecodedTrack;
 
 struct OpenTrack {
   std::filesystem::path file;
-  TrackGrid points;  // empty in the map-only layout alone
+  TrackGrid points;
   TrackStatistics statistics;
   std::chrono::seconds time_shift{0};  // the shown time minus UTC
 
@@ -52,6 +53,10 @@ struct Trip {
   bool no_photo_matched = false;       // so there is nothing to preview, cut, export or upload
   bool geotags_saved = false;
   bool photos_only = false;  // `track` is made up from the photos' own positions
+
+  TrackViews views;                // the track-only layout's lists of `track`
+  bool row_map_in_front = false;   // of the track-only layout: the page of one row of a list
+  std::filesystem::path row_page;  // that page, in the program folder
 
   PagePaths pages;
   PhotoTable photo_table;

@@ -40,6 +40,9 @@ class TripView {
   // Sends the map browser to a page file.
   virtual void ShowMap(const std::filesystem::path& /*page*/) {}
 
+  // Sends the track-only layout's browser of single rows to a page file.
+  virtual void ShowRowMap(const std::filesystem::path& page) { ShowMap(page); }
+
   // The MapPageBridge: the hidden elements of whichever page the map browser shows, by their ids.
   // The calls take effect in their order. An element that the page lacks is passed over, and
   // reads as empty.

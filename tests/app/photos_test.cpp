@@ -288,6 +288,52 @@ TEST_F(PhotosInWindow, CommentTabCommandsActOnTheShownPhoto) {
   EXPECT_FALSE(FileExists(TagPagePath(photos_[2])));
 }
 
+// W, S and Delete work on the list whatever the menu offers; the menu hides what an unplaced photo
+// cannot do.
+TEST_F(PhotosInWindow, TheListsKeysAndMenuFollowTheCurrentPhoto) {
+  ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
+  StartWithMatchedPhotos();
+  auto& grid = app().Find<QTableView>("StringGrid2");
+  const PhotoGrid& listed = app().workspace().trip.photos;
+  const PhotoSelection& selection = app().window().context().photos;
+  const auto names = [&] {
+    std::vector<std::string> names;
+    for (const Photo& photo : listed) names.push_back(photo.file.filename());
+    return names;
+  };
+  auto& menu = app().Find<QMenu>("PopupMenu2");
+  const auto offered = [&](const char* item) {
+    menu.popup({});
+    menu.hide();
+    return app().Find<QAction>(item).isVisible();
+  };
+
+  grid.setFocus();
+  grid.selectRow(0);
+  QTest::keyClick(&grid, Qt::Key_S);
+  EXPECT_THAT(names(), ElementsAre("IMG_2.JPG", "IMG_1.JPG", "IMG_3.JPG"));
+  EXPECT_EQ(selection.current_row(), 1u);
+  EXPECT_TRUE(app().workspace().trip.photo_list_edited);
+  QTest::keyClick(&grid, Qt::Key_S);
+  QTest::keyClick(&grid, Qt::Key_S);  // already the last
+  EXPECT_THAT(names(), ElementsAre("IMG_2.JPG", "IMG_3.JPG", "IMG_1.JPG"));
+  EXPECT_TRUE(offered("UpOne") && offered("DownOne") && offered("DeleteSelect1"));
+
+  app().workspace().trip.photos[2].position_state = PositionState::kUnplaced;
+  app().window().context().Refresh();
+  EXPECT_FALSE(offered("UpOne") || offered("DownOne") || offered("DeleteSelect1"));
+  EXPECT_TRUE(offered("Delete1"));
+  QTest::keyClick(&grid, Qt::Key_W);
+  EXPECT_THAT(names(), ElementsAre("IMG_2.JPG", "IMG_1.JPG", "IMG_3.JPG"));
+  EXPECT_EQ(selection.current_row(), 1u);
+
+  grid.selectRow(2);
+  QTest::keyClick(&grid, Qt::Key_Delete);
+  EXPECT_THAT(names(), ElementsAre("IMG_2.JPG", "IMG_1.JPG"));
+  EXPECT_EQ(selection.current_row(), 1u);  // the new last photo
+  EXPECT_TRUE(FileExists(photos_[2]));     // the list forgets it; the file stays
+}
+
 // Photos inserted from another folder leave the offset with the folder that it was loaded from.
 TEST_F(PhotosInWindow, InsertedPhotosTakeTheirFolderOnlyForTheNextDialog) {
   ASSERT_NO_FATAL_FAILURE(Prepare(kAtHome));
@@ -496,15 +542,20 @@ TEST_F(CommentEditing, HiddenCommandsActOnTheEditedText) {
       EXPECT_TRUE(WaitFor([&] { return body.has_value(); }));
       return body.value_or("");
     };
-    view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
+    // Selecting all before the comment has arrived would select nothing.
+    ASSERT_TRUE(WaitFor([&] { return captured().find("aligned") != std::string::npos; }));
     for (const auto& [command, written] :
          {std::pair("suiButton5", "TEXT-ALIGN: center"), std::pair("tb_JRight", "TEXT-ALIGN: left"),
           std::pair("suiButton6", "TEXT-ALIGN: right"),
           std::pair("tb_JCenter", "TEXT-ALIGN: center"),
           std::pair("tb_JLeft", "TEXT-ALIGN: right")}) {
-      Find<QAction>(editor, command).trigger();
-      EXPECT_TRUE(WaitFor([&] { return captured().find(written) != std::string::npos; }))
-          << command;
+      // The page takes a command only once it has the focus, which comes late on a busy machine;
+      // each of these commands may be given twice.
+      EXPECT_TRUE(WaitFor([&] {
+        view.engine_view().page()->triggerAction(QWebEnginePage::SelectAll);
+        Find<QAction>(editor, command).trigger();
+        return captured().find(written) != std::string::npos;
+      })) << command;
     }
     Find<QAction>(editor, "tb_Bold").trigger();
     EXPECT_TRUE(WaitFor([&] { return captured().find("<B>aligned</B>") != std::string::npos; }));

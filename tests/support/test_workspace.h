@@ -16,6 +16,7 @@ class FakeTripView final : public TripView {
  public:
   void ShowPage(MainPage shown) override { page = shown; }
   void ShowMap(const std::filesystem::path& file) override { maps.push_back(file); }
+  void ShowRowMap(const std::filesystem::path& file) override { row_maps.push_back(file); }
   void ShowWaitDialog() override { ++waits; }
   std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> rows) override {
     offered_tracks.assign(rows.begin(), rows.end());
@@ -35,6 +36,7 @@ class FakeTripView final : public TripView {
   std::string status_bar;
   MainPage page = MainPage::kMap;
   std::vector<std::filesystem::path> maps;
+  std::vector<std::filesystem::path> row_maps;
   int waits = 0;
   std::map<std::string, std::string> bridge_values;
   std::vector<std::string> bridge_clicks;

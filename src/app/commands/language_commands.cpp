@@ -1,8 +1,9 @@
 #include <QComboBox>
 #include <QMenu>
-#include <algorithm>
+#include <string_view>
 
 #include "app/commands/commands.h"
+#include "app/language/language_list.h"
 #include "app/main_window/main_window.h"
 #include "app/qt_text.h"
 #include "trip/program/language_choice.h"
@@ -27,18 +28,11 @@ void AddLanguageCommands(MainWindow& window) {
         [item, file](const Language& language) { item->setChecked(language.file() == file); });
   }
 
+  // The other layouts show a list of their own in the track step.
+  const bool lists_shown = workspace.edition.layout_mode != LayoutMode::kPhotos;
   for (const char* name : {"Language_item", "Language_CB3"}) {
-    auto* list = new QComboBox(&window);
-    list->setObjectName(name);
-    list->addItems(names);
-    list->hide();
-    context.On(list, &QComboBox::activated, [&workspace, list, files] {
-      ApplyLanguage(workspace, files[list->currentIndex()]);
-    });
-    context.language_changed.Add([list, files](const Language& language) {
-      const auto file = std::ranges::find(files, language.file());
-      list->setCurrentIndex(file == files.end() ? -1 : static_cast<int>(file - files.begin()));
-    });
+    if (lists_shown && name == std::string_view("Language_CB3")) continue;
+    Hidden(LanguageList(context, name), window);
   }
 }
 

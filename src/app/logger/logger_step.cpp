@@ -89,6 +89,7 @@ void LoggerStep::AddHiddenChoices() {
   };
   Options& options = context_.workspace.options;
   std::vector<Caption> rates;
+  rates.reserve(std::size(kBaudRates));
   for (const int rate : kBaudRates) rates.emplace_back(std::to_string(rate));
   rate_ = add("RateBox", LangKey{"Page1", "lang_10005", "BaudRate"}, rates, options.baud_rate);
   add("Radio_DumpType1", kDownload,

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<Caption> FormatNames(const std::vector<ExportFormat>& formats) {
   std::vector<Caption> names;
+  names.reserve(formats.size());
   for (const ExportFormat format : formats) {
     names.emplace_back([format](const Language& language) { return FormatName(format, language); });
   }

@@ -7,6 +7,7 @@
 #include "app/main_window/page_stack.h"
 #include "app/main_window/photo_step.h"
 #include "app/main_window/top_bar.h"
+#include "app/main_window/track_layouts.h"
 #include "app/main_window/track_step.h"
 #include "app/main_window/upload_step.h"
 
@@ -41,6 +42,14 @@ QLayout* PageArea(MainWindow& window) {
 }  // namespace
 
 QWidget* BuildLayout(MainWindow& window) {
+  switch (window.context().workspace.edition.layout_mode) {
+    case LayoutMode::kPhotos:
+      break;
+    case LayoutMode::kMapOnly:
+      return BuildMapOnlyLayout(window);
+    case LayoutMode::kTrackOnly:
+      return BuildTrackOnlyLayout(window);
+  }
   auto* content = new QWidget;
   auto* columns = new QHBoxLayout(content);
   columns->setContentsMargins({});

@@ -31,6 +31,16 @@ MainActions::MainActions(WindowContext& context) {
   cut_track = add("Button22", LangKey{"Google_Maps", "lang_90141", "Pathmill"}, "scissors");
   to_google_earth = add("BitBtn4", "To Google Earth", "earth");
 
+  show_path_pages = add("Button9", LangKey{"Google_Maps", "lang_90107", "Path"}, "route");
+  show_row_page = add("Button10", LangKey{"Google_Maps", "lang_90108", "Point"}, "map-pin");
+  // Its caption is the number of the preview step alone.
+  track_preview =
+      add("reopen2", Caption([](const Language& language) {
+            return language.LangText("Google_Maps", "lang_90138", "3.Preview").substr(0, 2);
+          }),
+          "eye");
+  track_to_kml = add("speed_to_google", "KML", "earth");
+
   logger_settings =
       add("LogSetting", LangKey{"Google_Maps", "lang_90003", "Setting"}, "sliders-horizontal");
   check_for_update =
@@ -51,6 +61,11 @@ MainActions::MainActions(WindowContext& context) {
     for (QAction* action : {preview, upload}) action->setEnabled(state.can_publish);
     for (QAction* action : {cut_track, to_google_earth}) action->setEnabled(state.can_use_track);
     restore_upload->setEnabled(state.can_restore_upload);
+    show_path_pages->setEnabled(state.has_track);
+    show_row_page->setEnabled(state.has_row_page);
+    for (QAction* action : {track_preview, track_to_kml}) {
+      action->setEnabled(state.can_use_track && !state.shows_row_page);
+    }
 
     const Caption caption =
         Caption(state.professional ? "4." : "3.") + LangKey{"Google_Maps", "lang_90121", "Upload"};

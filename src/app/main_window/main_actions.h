@@ -26,6 +26,12 @@ struct MainActions {
   QAction* cut_track;
   QAction* to_google_earth;
 
+  // Of the track-only layout.
+  QAction* show_path_pages;
+  QAction* show_row_page;
+  QAction* track_preview;
+  QAction* track_to_kml;  // also in the map-only layout
+
   QAction* logger_settings;
   QAction* check_for_update;
   QAction* about;

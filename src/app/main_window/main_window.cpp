@@ -33,6 +33,9 @@ MainWindow::MainWindow(Workspace& workspace, const Waits& waits)
     : context_(*this, workspace, waits),
       screen_size_{screen()->size().width(), screen()->size().height()},
       map_(new WebView(workspace.launcher)),
+      row_map_(workspace.edition.layout_mode == LayoutMode::kTrackOnly
+                   ? new WebView(workspace.launcher)
+                   : nullptr),
       progress_bar_(new QProgressBar) {
   setObjectName("TForm1");
   context_.controls.Bind(WindowTitle(workspace.edition),

@@ -21,6 +21,7 @@ class MainWindow final : public QMainWindow {
 
   WindowContext& context() { return context_; }
   WebView& map() { return *map_; }
+  WebView* row_map() { return row_map_; }  // of the track-only layout alone
   QProgressBar& progress_bar() { return *progress_bar_; }
   PixelSize screen_size() const { return screen_size_; }  // as it was at the start
 
@@ -34,6 +35,7 @@ class MainWindow final : public QMainWindow {
   WindowContext context_;
   PixelSize screen_size_;
   WebView* map_;
+  WebView* row_map_;
   QProgressBar* progress_bar_;
   bool shut_down_ = false;
 };

@@ -134,9 +134,9 @@ void TimePage::ShowClock() {
 }
 
 void TimePage::StartWebTime() {
-  web_time_ = std::jthread([this, &workspace = context_.workspace](std::stop_token stop) {
-    const auto difference = MeasureWebTime(workspace.service, workspace.clock, std::move(stop),
-                                           context_.waits.web_time);
+  web_time_ = std::jthread([this, &workspace = context_.workspace](const std::stop_token& stop) {
+    const auto difference =
+        MeasureWebTime(workspace.service, workspace.clock, stop, context_.waits.web_time);
     if (!difference) return;
     QMetaObject::invokeMethod(this, [this, &workspace, difference] {
       context_.RunWhenIdle(

@@ -1,19 +1,29 @@
 #include "app/main_window/track_step.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "app/language/language_list.h"
 #include "app/main_window/step_button.h"
+#include "app/main_window/track_tables.h"
 #include "app/main_window/window_context.h"
+#include "app/widgets/text_table.h"
+#include "photos/time_zone_table.h"
+#include "trip/pages/track_only_pages.h"
 
 namespace velarion {
 
 TrackStep::TrackStep(WindowContext& context) : context_(context) {
+  const LayoutMode layout = context.workspace.edition.layout_mode;
   setObjectName("GroupBox1");
-  context.controls.Bind(StepNumber(context.workspace.edition, 1) + kOpenTrackFile,
-                        [this](const QString& title) { setTitle(title); });
+  if (layout != LayoutMode::kTrackOnly) {
+    context.controls.Bind(StepNumber(context.workspace.edition, 1) + kOpenTrackFile,
+                          [this](const QString& title) { setTitle(title); });
+  }
 
   auto* opening = new QHBoxLayout;
   opening->addWidget(StepButton("SpeedButton14", context.actions.open_track));
@@ -23,6 +33,16 @@ TrackStep::TrackStep(WindowContext& context) : context_(context) {
   auto* rows = new QVBoxLayout(this);
   rows->addLayout(opening);
   rows->addLayout(PeriodLabels());
+  if (layout == LayoutMode::kPhotos) return;
+
+  if (layout == LayoutMode::kTrackOnly) {
+    AddTrackOnlyRows(*rows);
+    return;
+  }
+  rows->addWidget(Controls::Button("speed_to_google", context.actions.track_to_kml), 0,
+                  Qt::AlignLeft);
+  rows->addLayout(LanguageChoice());
+  rows->addStretch();
 }
 
 QWidget* TrackStep::LoadingSpeedChoice() {
@@ -70,6 +90,65 @@ QLayout* TrackStep::PeriodLabels() {
       "Label9", Caption(LangKey{"Main_Form", "lang_00002", "Period"}) + ": ", "note"));
   rows->addLayout(times);
   return rows;
+}
+
+QLayout* TrackStep::LanguageChoice() {
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(2);
+  rows->addWidget(context_.controls.Label(
+      "Language_L6", LangKey{"Google_Maps", "lang_90005", "Language"}, "note"));
+  rows->addWidget(LanguageList(context_, "Language_CB3"), 0, Qt::AlignLeft);
+  return rows;
+}
+
+// Below the period: the track's time zone and the language, the single-point list, and the
+// buttons of the full mode.
+void TrackStep::AddTrackOnlyRows(QBoxLayout& rows) {
+  const MainActions& actions = context_.actions;
+  QPushButton* path = Controls::Button("Button9", actions.show_path_pages);
+  QPushButton* point = Controls::Button("Button10", actions.show_row_page);
+  auto* views = new QHBoxLayout;
+  views->addWidget(path);
+  views->addWidget(point);
+  views->addStretch();
+  rows.insertLayout(0, views);
+
+  rows.addWidget(TrackZoneList());
+  rows.addLayout(LanguageChoice());
+  TextTable* list = TrackListTable(context_);
+  context_.controls.Describe(list, LangKey{"Google_Maps", "lang_90108", "Point"});
+  context_.On(list, &TextTable::doubleClicked, [this, list] {
+    if (const auto row = list->current_row()) ShowPointPage(context_.workspace, *row);
+  });
+  rows.addWidget(list, 1);
+
+  QPushButton* preview = Controls::Button("reopen2", actions.track_preview);
+  QPushButton* kml = Controls::Button("speed_to_google", actions.track_to_kml);
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(preview);
+  tools->addWidget(kml);
+  tools->addStretch();
+  rows.addLayout(tools);
+
+  context_.refreshed.Add([=](const WindowState& state) {
+    for (QPushButton* button : {path, point, preview, kml}) button->setVisible(state.professional);
+  });
+}
+
+QWidget* TrackStep::TrackZoneList() {
+  std::vector<Caption> labels;
+  for (const TimeZone& zone : TimeZoneTable()) labels.emplace_back(zone.Label());
+  QComboBox* zones =
+      context_.controls.List("ComboBox3", LangKey{"Google_Dlg", "lang_20034", "Timezone"}, labels);
+  zones->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  zones->setMinimumContentsLength(20);
+
+  Options& options = context_.workspace.options;
+  context_.On(zones, &QComboBox::currentIndexChanged,
+              [&options, zones] { options.track_zone_row = zones->currentIndex(); });
+  context_.refreshed.Add(
+      [&options, zones](const WindowState&) { zones->setCurrentIndex(options.track_zone_row); });
+  return zones;
 }
 
 }  // namespace velarion

@@ -19,6 +19,8 @@ WindowState DeriveWindowState(const Workspace& workspace) {
       .can_publish = (trip.pages_shown || (professional && trip.track)) && !trip.no_photo_matched,
       .can_restore_upload = HasResumeRecords(workspace.folders.program),
       .shows_logger_settings = !(trip.track && trip.track->has_old_layout),
+      .shows_row_page = trip.row_map_in_front,
+      .has_row_page = !trip.row_page.empty(),
   };
 }
 

@@ -17,6 +17,10 @@ struct WindowState {
   bool can_publish = false;    // preview and upload
   bool can_restore_upload = false;
   bool shows_logger_settings = false;
+
+  // The track-only layout's map shows the page of one row of a list, or has shown one.
+  bool shows_row_page = false;
+  bool has_row_page = false;
 };
 
 WindowState DeriveWindowState(const Workspace& workspace);

@@ -16,6 +16,11 @@ void WindowView::ShowPage(MainPage page) { window_->ShowPage(page); }
 
 void WindowView::ShowMap(const std::filesystem::path& page) { window_->map().ShowFile(page); }
 
+void WindowView::ShowRowMap(const std::filesystem::path& page) {
+  WebView* row_map = window_->row_map();
+  (row_map ? *row_map : window_->map()).ShowFile(page);
+}
+
 void WindowView::SetBridgeValue(std::string_view id, int value) {
   SetElementValue(window_->map(), id, value);
 }

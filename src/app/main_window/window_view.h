@@ -16,6 +16,7 @@ class WindowView final : public TripView {
   void Refresh() override;
   void ShowPage(MainPage page) override;
   void ShowMap(const std::filesystem::path& page) override;
+  void ShowRowMap(const std::filesystem::path& page) override;
   void SetBridgeValue(std::string_view id, int value) override;
   void ClickBridgeElement(std::string_view id) override;
   std::string ReadBridgeValue(std::string_view id) override;

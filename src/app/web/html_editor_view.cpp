@@ -30,7 +30,7 @@ class EditedDocumentSource final : public QWebEngineUrlSchemeHandler {
  public:
   using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-  void Offer(QUrl address, std::string html) {
+  void Offer(QUrl address, const std::string& html) {
     address_ = std::move(address);
     html_ = QByteArray::fromStdString(html);
   }
@@ -119,10 +119,10 @@ HtmlEditorView::~HtmlEditorView() {
   delete view_;
 }
 
-void HtmlEditorView::Load(std::string html) {
+void HtmlEditorView::Load(const std::string& html) {
   loaded_ = false;
   const QUrl address(QString("%1:/document/%2").arg(kEditedDocumentScheme).arg(++loads_));
-  source_->Offer(address, std::move(html));
+  source_->Offer(address, html);
   page_->address = address;
   page_->load(address);
 }
@@ -196,7 +196,7 @@ void HtmlEditorView::Capture(std::function<void(std::optional<std::string>)> don
 // In a world of the program's own, which runs while the document's scripts are off.
 void HtmlEditorView::RunScript(const QString& script, std::function<void(const QVariant&)> done) {
   if (!done) done = [](const QVariant&) {};
-  page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, std::move(done));
+  page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
 }
 
 }  // namespace velarion

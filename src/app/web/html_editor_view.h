@@ -47,7 +47,7 @@ class HtmlEditorView final : public QWidget {
 
   // Loads the text as the whole document, in place of what was shown, and returns at once.
   // `on_loaded` follows when it is editable.
-  void Load(std::string html);
+  void Load(const std::string& html);
   bool loaded() const { return loaded_; }
   std::function<void()> on_loaded;
 

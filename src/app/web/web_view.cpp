@@ -51,7 +51,7 @@ WebView::WebView(Launcher& launcher, QWidget* parent)
   });
 }
 
-void WebView::AskDocument(std::weak_ptr<char> asked, int questions_left) {
+void WebView::AskDocument(const std::weak_ptr<char>& asked, int questions_left) {
   RunScript("document.readyState == 'complete' ? location.href : ''",
             [this, asked, questions_left](const QVariant& address) {
               // Only the view holds `asked_`, and it lets go when another file is asked for.

@@ -50,7 +50,7 @@ class WebView final : public QWidget {
 
  private:
   void MarkLoaded();
-  void AskDocument(std::weak_ptr<char> asked, int questions_left);
+  void AskDocument(const std::weak_ptr<char>& asked, int questions_left);
 
   std::filesystem::path file_;
   bool loaded_ = false;

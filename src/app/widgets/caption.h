@@ -16,7 +16,8 @@ class Caption {
  public:
   Caption(LangKey key)
       : text_([key](const Language& language) { return language.LangText(key); }) {}
-  Caption(std::string fixed) : text_([fixed](const Language&) { return fixed; }) {}
+  Caption(std::string fixed)
+      : text_([fixed = std::move(fixed)](const Language&) { return fixed; }) {}
   Caption(const char* fixed = "") : Caption(std::string(fixed)) {}
   explicit Caption(std::function<std::string(const Language&)> text) : text_(std::move(text)) {}
 

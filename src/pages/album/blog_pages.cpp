@@ -7,6 +7,7 @@
 #include "pages/playback/page_body.h"
 #include "pages/playback/replay_script.h"
 #include "pages/playback/track_script.h"
+#include "pages/trackpage/list_markers.h"
 #include "pages/trackpage/path_markers.h"
 
 namespace velarion {
@@ -67,9 +68,12 @@ std::string RenderPdaPage(const PageContext& context, const PhotoTrip& trip) {
 
 std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& head,
                                const PageTrack& track, const PhotoTable& slides,
-                               std::span<const PersonalLogo> logos) {
-  const ReplayScript script = TrackMapPageScript(
-      context, PathPageScript(context, track, head.bounds, slides), {.logos = logos});
+                               std::span<const Stop> stops, std::span<const PersonalLogo> logos) {
+  ReplayScript path_script = PathPageScript(context, track, head.bounds, slides);
+  if (context.layout == LayoutMode::kTrackOnly) {
+    path_script.triggers = WriteStopPlaybackTriggers(context, track, stops);
+  }
+  const ReplayScript script = TrackMapPageScript(context, std::move(path_script), {.logos = logos});
 
   const bool photo_layout = context.layout == LayoutMode::kPhotos;
   TemplateValues body = PlayBarValues(context, track, "alt");

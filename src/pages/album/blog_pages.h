@@ -8,6 +8,7 @@
 #include "pages/personal_logo.h"
 #include "pages/photo_table.h"
 #include "pages/photopage/photo_trip_pages.h"
+#include "track/stops.h"
 
 // The pages that are written only to be published: the trip as it stands in a blog, and on a small
 // screen.
@@ -24,9 +25,10 @@ BlogPage RenderBlogPage(const PageContext& context, const PhotoTrip& trip);
 // A list of the photos, below a map that opens on request.
 std::string RenderPdaPage(const PageContext& context, const PhotoTrip& trip);
 
-// The blog page of a trip that has no photo pages. The replay holds at each of the `slides`.
+// The blog page of a trip that has no photo pages. In the photo layout the replay holds at each of
+// the `slides`, in the track-only layout at each of the `stops`.
 std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& head,
                                const PageTrack& track, const PhotoTable& slides,
-                               std::span<const PersonalLogo> logos);
+                               std::span<const Stop> stops, std::span<const PersonalLogo> logos);
 
 }  // namespace velarion

@@ -3,6 +3,7 @@
 #include "base/file_replacement.h"
 #include "pages/album/blog_pages.h"
 #include "pages/playback/photo_slides.h"
+#include "trip/pages/data_view_pages.h"
 #include "trip/pages/page_writing.h"
 
 namespace velarion {
@@ -55,11 +56,15 @@ void WritePathBlogPage(Workspace& workspace) {
 
   const std::string title = PageBaseName(*trip.track) + "_path_blog";
   const PageTrack track = PageTrackOf(*trip.track);
+  const bool stops_listed = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
   trip.pages.path_blog_page =
       WritePage(workspace, workspace.folders.track_pages(), title, [&](const PageContext& context) {
+        // The page replays the whole track, so it holds at the stops of the whole track.
+        const std::vector<Stop> stops =
+            stops_listed ? TrackViewListsOf(workspace, std::nullopt).stops : std::vector<Stop>();
         return RenderPathBlogPage(
             context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track,
-            MakeSlideTable(context, trip.photos), workspace.personal_logos);
+            MakeSlideTable(context, trip.photos), stops, workspace.personal_logos);
       });
 }
 

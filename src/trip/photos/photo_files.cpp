@@ -13,6 +13,7 @@
 #include "exif/photo_error.h"
 #include "exif/photo_properties.h"
 #include "exif/rotation.h"
+#include "pages/album/tag_page.h"
 #include "photos/copy_names.h"
 #include "trip/photos/photo_copies.h"
 #include "trip/photos/save_geotags.h"
@@ -36,15 +37,15 @@ std::vector<Renaming> CopyRenamings(const PhotoCopySet& from, const PhotoCopySet
 
 // All or none. A file in the way of a copy is a stale copy; one in the way of the photo is not
 // ours.
-bool RenameTogether(const Renaming& photo, std::span<const Renaming> copies) {
+bool RenameTogether(const Renaming& photo, std::span<const Renaming> companions) {
   std::vector<Renaming> done;
   try {
     RenameToFreeName(photo.from, photo.to);
     done.push_back(photo);
-    for (const Renaming& copy : copies) {
-      RemoveFile(copy.to);
-      RenameToFreeName(copy.from, copy.to);
-      done.push_back(copy);
+    for (const Renaming& companion : companions) {
+      RemoveFile(companion.to);
+      RenameToFreeName(companion.from, companion.to);
+      done.push_back(companion);
     }
     return true;
   } catch (const FileError& failure) {
@@ -54,19 +55,33 @@ bool RenameTogether(const Renaming& photo, std::span<const Renaming> copies) {
   }
 }
 
+// The page is named without the extension, so "a.jpg" and "a.jpeg" of one folder would share it.
+bool HasOwnTagPage(const std::filesystem::path& photo) {
+  const std::filesystem::path page = TagPagePath(photo);
+  if (!FileExists(page)) return false;
+  return std::ranges::none_of(ListFiles(photo.parent_path()), [&](const auto& other) {
+    return other != photo && TagPagePath(other) == page;
+  });
+}
+
 bool TryRename(Photo& photo, const std::string& name, CopyNames copy_names) {
   if (!IsBareName(name)) return false;
   std::optional<PhotoCopySet> copies;
-  std::vector<Renaming> copy_renamings;
+  std::vector<Renaming> companions;
   if (photo.copies) {
     copy_names.Release(*photo.copies);
     if (!copy_names.IsFree(name)) return false;
     copies = PhotoCopySet::Named(photo.copies->reduced.parent_path(), name);
     copies->reduced_size = photo.copies->reduced_size;
-    copy_renamings = CopyRenamings(*photo.copies, *copies);
+    companions = CopyRenamings(*photo.copies, *copies);
   }
   const std::filesystem::path file = photo.file.parent_path() / name;
-  if (!RenameTogether({photo.file, file}, copy_renamings)) return false;
+  // Left behind, the page would give its comment and hand-set position to a later photo that
+  // takes the old name, as the next one of a camera that counts anew does.
+  if (HasOwnTagPage(photo.file) && !std::filesystem::exists(TagPagePath(file))) {
+    companions.push_back({TagPagePath(photo.file), TagPagePath(file)});
+  }
+  if (!RenameTogether({photo.file, file}, companions)) return false;
   photo.file = file;
   photo.photo_name = name;
   photo.copies = copies;

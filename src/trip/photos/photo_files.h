@@ -8,9 +8,10 @@
 // The commands that change or copy the user's own photo files, apart from the geotags.
 namespace velarion {
 
-// Gives the photo in `row` and its reduced copies the name `stem`, with the extension that they
-// have. Never replaces a photo: when the name is taken or unfit, or a step fails, the user is told
-// and nothing has changed. Returns false then. A photo whose file is gone keeps its name.
+// Gives the photo in `row`, its reduced copies and its tag page the name `stem`, with the
+// extension that they have. Never replaces a photo: when the name is taken or unfit, or a step
+// fails, the user is told and nothing has changed. Returns false then. A photo whose file is gone
+// keeps its name.
 [[nodiscard]] bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem);
 
 // Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it. When the

@@ -34,7 +34,7 @@ void Wait(std::chrono::milliseconds pause, const std::stop_token& stop) {
 }  // namespace
 
 std::optional<std::chrono::seconds> MeasureWebTime(const ServiceSettings& service,
-                                                   const Clock& clock, std::stop_token stop,
+                                                   const Clock& clock, const std::stop_token& stop,
                                                    std::chrono::milliseconds pause) {
   const std::optional<DateTime> first = FetchWebTime(service, 2, stop);
   if (!first) return std::nullopt;

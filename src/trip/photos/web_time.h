@@ -13,7 +13,7 @@ namespace velarion {
 // only when its time has moved on: a cached page would put the camera's clock wrong. Empty after
 // any failure, and when stopped. Blocks, so it belongs on a thread of its own.
 std::optional<std::chrono::seconds> MeasureWebTime(const ServiceSettings& service,
-                                                   const Clock& clock, std::stop_token stop,
+                                                   const Clock& clock, const std::stop_token& stop,
                                                    std::chrono::milliseconds pause);
 
 }  // namespace velarion

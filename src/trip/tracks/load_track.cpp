@@ -22,12 +22,9 @@ size_t TargetPoints(LoadingSpeed speed) {
   return speed == LoadingSpeed::kStandard ? 2000 : 3000;
 }
 
-fs::path PointCsvPath(const Folders& folders) { return folders.program / "parvelle.csv"; }
-
-// Only the photo layout thins a track that has no photos; the map-only layout shows none of it.
+// Only the photo layout thins a track that has no photos; the others list every point.
 TrackGrid OrdinaryRows(const Workspace& workspace, const DecodedTrack& decoded) {
   const LayoutMode layout = workspace.edition.layout_mode;
-  if (layout == LayoutMode::kMapOnly) return {};
   TrackGrid rows =
       ThinTrack(decoded, layout == LayoutMode::kPhotos ? ChosenThinning(workspace.options)
                                                        : Thinning::None());
@@ -72,6 +69,8 @@ OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
   return track;
 }
 }  // namespace
+
+fs::path PointCsvPath(const Folders& folders) { return folders.program / "parvelle.csv"; }
 
 std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& points) {
   const Options& options = workspace.options;

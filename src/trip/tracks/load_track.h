@@ -10,6 +10,9 @@
 
 namespace velarion {
 
+// "parvelle.csv": every point that the decoder accepted, whether or not the thinning kept it.
+std::filesystem::path PointCsvPath(const Folders& folders);
+
 // For the loading speed that the user has chosen.
 Thinning ChosenThinning(const Options& options);
 

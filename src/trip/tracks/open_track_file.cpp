@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "trip/pages/start_map.h"
+#include "trip/pages/track_only_pages.h"
 #include "trip/pages/track_pages.h"
 #include "trip/photos/list_editing.h"
 #include "trip/photos/open_photos.h"
@@ -73,6 +74,11 @@ void Adopt(Workspace& workspace, OpenTrack track, const OpenTrackRequest& reques
   trip.no_photo_matched = false;
   trip.photos_only = false;
   trip.web_album_linked = false;
+  if (workspace.edition.layout_mode == LayoutMode::kTrackOnly) {
+    workspace.mode_locked = true;
+    trip.row_map_in_front = false;
+    ListWholeTrack(workspace);
+  }
   if (!request.quiet_regenerate) {
     trip.pages.main_page.clear();
     ReturnToStartMap(workspace);
@@ -95,7 +101,12 @@ void ShowTrip(Workspace& workspace, const OpenTrackRequest& request) {
                     .drop_unplaced = after_cutter,
                     .record_in_history = !after_cutter || request.intake != TrackIntake::kAsItIs});
   }
-  WriteTrackPathPages(workspace);
+  if (workspace.edition.layout_mode == LayoutMode::kTrackOnly) {
+    const TrackViews& views = workspace.trip.views;
+    WriteTrackPathPages(workspace, {.stops = views.stops, .speeding_rows = views.speeding});
+  } else {
+    WriteTrackPathPages(workspace);
+  }
   const bool is_new_trip = request.photos == PhotoHandling::kReset &&
                            workspace.edition.layout_mode == LayoutMode::kPhotos;
   if (is_new_trip && WantsPhotos(workspace)) {

@@ -28,7 +28,8 @@ bool StartsLine(const MarkerContext& at) {
 
 // Replaces what stands between `marker` and `terminator`.
 RewriteRule Value(std::string_view marker, std::string_view terminator, std::string value) {
-  return {std::string(marker), [=](const MarkerContext& at) -> Edit {
+  return {std::string(marker),
+          [terminator, value = std::move(value)](const MarkerContext& at) -> Edit {
             const std::optional<std::string_view> old = TextUpTo(at.after, terminator);
             if (!old) return std::nullopt;
             return PageEdit{old->size(), value};
@@ -36,7 +37,7 @@ RewriteRule Value(std::string_view marker, std::string_view terminator, std::str
 }
 
 RewriteRule Text(std::string marker, std::string replacement) {
-  return {std::move(marker), [=](const MarkerContext&) {
+  return {std::move(marker), [replacement = std::move(replacement)](const MarkerContext&) {
             return PageEdit{.inserted = replacement, .drops_marker = true};
           }};
 }

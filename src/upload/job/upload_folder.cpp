@@ -15,7 +15,8 @@ UploadFolder MakeUploadFolderName(DateTime local_time, std::string ip) {
   const CivilTime now = ToCivil(local_time);
   const std::string date = fmt::format("{}{:02}{:02}", now.year, now.month, now.day);
   const std::string time = fmt::format("{:02}{:02}{:02}", now.hour, now.minute, now.second);
-  return {.name = date + ReplaceAll(ip, ".", "") + time, .stamp = date + time, .ip = std::move(ip)};
+  std::string name = date + ReplaceAll(ip, ".", "") + time;
+  return {.name = std::move(name), .stamp = date + time, .ip = std::move(ip)};
 }
 
 std::string GetLocalIpAddress() {

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "pages/playback/stop_page.h"
 #include "track/data_views.h"
+#include "trip/pages/blog_pages.h"
 #include "trip/pages/data_view_pages.h"
 #include "trip/pages/page_writing.h"
 #include "trip/pages/stop_page.h"
@@ -117,6 +118,19 @@ TEST_F(ListPages, StopShowsItsTextWhileTheReplayWaits) {
   EXPECT_EQ(page.Number("x"), 4);
   EXPECT_THAT(ServedPages::Info(page), HasSubstr("RazaZuz Photomark 5\nN 25°0'"));
   EXPECT_THAT(ServedPages::Info(page), HasSubstr("Time_Elapse: 1 hour, 31 min, 20 seconds"));
+  EXPECT_THAT(page.Faults(), IsEmpty());
+}
+
+TEST_F(ListPages, ThePathBlogPageHoldsAtEachStopOfTheTrack) {
+  WritePathBlogPage(workspace);
+  TestPage page(trip.pages.path_blog_page);
+  ServedPages::HoldTimer(page);
+  page.Evaluate("py.click()");
+  EXPECT_EQ(ServedPages::Step(page), 5000);
+  EXPECT_EQ(page.Number("x"), 4);
+  EXPECT_THAT(ServedPages::Info(page), HasSubstr("RazaZuz Photomark 5\nN 25°0'"));
+  EXPECT_EQ(ServedPages::Step(page), 800);
+  EXPECT_THAT(page.Map().info_windows, IsEmpty());
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 

@@ -163,6 +163,24 @@ TEST_F(PageCommands, PagesAreReplacedTogetherOrNotAtAll) {
   EXPECT_THAT(test.view.maps, IsEmpty());
 }
 
+TEST_F(PageCommands, AFolderThatCannotBeMadeStopsThePagesBeforeAnyIsWritten) {
+  StageTrack(test, StagedPoints(5));
+  StagePhoto(test, "a.jpg", 1);
+  const auto folder = workspace.folders.photo_pages();
+  {
+    const FileFaults faults(folder, [](FileCall call) {
+      return call == FileCall::kMakeFolder || call == FileCall::kCreate ? EACCES : 0;
+    });
+    EXPECT_THAT([&] { WritePhotoTripPages(workspace); },
+                testing::ThrowsMessage<Error>("Cannot create " + folder.native() + " directory"));
+  }
+  EXPECT_FALSE(FileExists(folder));
+  EXPECT_TRUE(trip.pages.main_page.empty());
+  EXPECT_TRUE(trip.photo_table.empty());
+  EXPECT_THAT(test.view.maps, IsEmpty());
+  EXPECT_THAT(test.prompts.questions, IsEmpty());
+}
+
 TEST_F(PageCommands, PreviewOpensThePageOfWhatIsLoaded) {
   Preview(workspace);
   StageTrack(test, StagedPoints(5));

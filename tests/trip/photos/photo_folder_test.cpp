@@ -212,6 +212,45 @@ TEST_F(PhotoFolder, RenamingNeverTakesAnotherFilesNameOrLeavesTheFolder) {
   EXPECT_TRUE(FileExists(folder.path() / "photos/harbour.jpg") && !FileExists(a));
 }
 
+// The comment and a hand-set position go with the photo, and a later photo of the old name starts
+// with none of them.
+TEST_F(PhotoFolder, ARenamedPhotoTakesItsTagPageAlong) {
+  const fs::path a = Photo("IMG_0001.JPG", TakenAt("2024:05:01 16:05:00"));
+  const fs::path b = Photo("IMG_0002.JPG", TakenAt("2024:05:01 16:06:00"));
+  const fs::path b_twin = Photo("IMG_0002.jpeg", TakenAt("2024:05:01 16:07:00"));
+  workspace.trip.photos = {{.file = a, .photo_name = "IMG_0001.JPG"},
+                           {.file = b, .photo_name = "IMG_0002.JPG"}};
+  workspace.trip.photos[0].position = GeoPoint{-33.1, -70.4};
+  workspace.trip.photos[0].dragged = true;
+  SaveComment(workspace, 0, "the old harbour");
+  SaveComment(workspace, 1, "shared by two");
+  const std::string shared_page = ReadFile(TagPagePath(b));
+
+  {
+    const FileFaults faults(TagPagePath(a).parent_path(), FileFaults::ReadOnly());
+    EXPECT_THROW(static_cast<void>(RenamePhoto(workspace, 0, "harbour")), FileError);
+  }
+  EXPECT_TRUE(FileExists(a) && FileExists(TagPagePath(a)));
+  EXPECT_EQ(workspace.trip.photos[0].file, a);
+
+  ASSERT_TRUE(RenamePhoto(workspace, 0, "harbour"));
+  ASSERT_TRUE(RenamePhoto(workspace, 1, "quay"));
+  EXPECT_FALSE(FileExists(TagPagePath(a)));
+  EXPECT_THAT(ReadFile(TagPagePath(workspace.trip.photos[0].file)), HasSubstr("the old harbour"));
+  EXPECT_EQ(ReadFile(TagPagePath(b_twin)), shared_page) << "it is IMG_0002.jpeg's too";
+  EXPECT_FALSE(FileExists(TagPagePath(workspace.trip.photos[1].file)));
+
+  const fs::path next = Photo("IMG_0001.JPG", TakenAt("2024:06:01 09:00:00"));
+  workspace.trip.photos.push_back({.file = next, .photo_name = "IMG_0001.JPG"});
+  workspace.trip.photos[0].description.clear();
+  workspace.trip.photos[0].position.reset();
+  ReadTagPages(workspace);
+  EXPECT_EQ(workspace.trip.photos[0].description, "the old harbour");
+  EXPECT_EQ(workspace.trip.photos[0].position, (GeoPoint{-33.1, -70.4}));
+  EXPECT_EQ(workspace.trip.photos[2].description, "");
+  EXPECT_FALSE(workspace.trip.photos[2].position);
+}
+
 }  // namespace
 }  // namespace velarion
 

@@ -295,7 +295,7 @@ TEST(LoadTrack, EachLayoutThinsItsOwnWay) {
     size_t with_photo;
   };
   for (const Rows& rows :
-       {Rows{LayoutMode::kPhotos, 1002, 1003}, Rows{LayoutMode::kMapOnly, 0, 1001},
+       {Rows{LayoutMode::kPhotos, 1002, 1003}, Rows{LayoutMode::kMapOnly, 4000, 1001},
         Rows{LayoutMode::kTrackOnly, 4000, 1001}}) {
     TestWorkspace test({.layout_mode = rows.layout});
     test.workspace.options.loading_speed = LoadingSpeed::kFast;
