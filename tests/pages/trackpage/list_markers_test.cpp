@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "track/track.h"
@@ -157,6 +159,23 @@ TEST_F(ListMarkers, ReplayHoldsAtEachStop) {
   EXPECT_THAT(on_segment, HasSubstr("if( (x>=1)&&(c==1)){"));
   EXPECT_THAT(on_segment, HasSubstr("RazaZuz Photomark 2<br>"));
   EXPECT_THAT(WriteStopPlaybackTriggers(context, track, {}), IsEmpty());
+}
+
+// The stop list and the single-point list show the times in the zone of the track's longitude;
+// their pages give a row's time as the row shows it, and the track's own markers keep the track's.
+TEST_F(ListMarkers, ThePagesOfTheListsGiveTheTimesOfTheirRows) {
+  std::vector<std::string> listed;
+  for (int row = 0; row < 8; ++row) listed.push_back(fmt::format("2024/05/01 0{}:00:00", row));
+  listed[4] += " (-8)";  // where the list names a new zone
+  track.listed_times = listed;
+  const Stop stop = StopOf(4, 6);
+  const std::string stay = "From: 2024/05/01 04:00:00<br>To  : 2024/05/01 06:00:00<br>";
+  EXPECT_THAT(WriteStopListMarkers(context, track, stop), HasSubstr(stay));
+  EXPECT_THAT(WriteStopPlaybackTriggers(context, track, std::vector{stop}), HasSubstr(stay));
+  EXPECT_THAT(WritePointMarkers(context, track, 7), HasSubstr("Time : 2024/05/01 07:00:00<br>"));
+
+  EXPECT_THAT(WriteStopMarkersV2(context, track, stop), HasSubstr(kStay));
+  EXPECT_THAT(WriteSpeedingMarkers(context, track, 7), HasSubstr("Time : 2024/05/01 16:04:40<br>"));
 }
 
 TEST_F(ListMarkers, VariableTextsCannotLeaveTheirString) {
