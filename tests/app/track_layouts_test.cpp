@@ -124,7 +124,8 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   ExpectShown(row, trip.row_page);
   const QAbstractItemModel& points = *app.Find<QTableView>("StringGrid13").model();
   EXPECT_THAT(ReadFile(trip.row_page),
-              HasSubstr("Time : " + points.index(30, 1).data().toString().toStdString()));
+              HasSubstr("Time : " + points.index(30, 1).data().toString().toStdString() +
+                        "<br>Speed : " + points.index(30, 2).data().toString().toStdString()));
   Look(app, "track_only_point");
   app.Click("Button9");
   EXPECT_TRUE(path.isVisible());

@@ -9,6 +9,7 @@
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 #include "track/data_views.h"
+#include "track/statistics.h"
 #include "track/track.h"
 
 namespace velarion {
@@ -16,14 +17,12 @@ namespace {
 
 constexpr LangKey kZoneLabel = {"Google_Dlg", "lang_20034", "Timezone"};
 
-// As the replay's read-outs show them.
+// As the single-point and the speeding list show them.
 std::string SpeedText(const TrackPoint& point) {
-  return GeneralNumber(std::trunc(point.speed * kKilometresPerKnot * 10) / 10);
+  return GeneralNumber(RoundToTenth(point.speed * kKilometresPerKnot));
 }
 
-std::string AltitudeText(const TrackPoint& point) {
-  return GeneralNumber(std::nearbyint(point.altitude * 10) / 10);
-}
+std::string AltitudeText(const TrackPoint& point) { return GeneralNumber(point.altitude); }
 
 std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
   return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
@@ -127,7 +126,7 @@ std::string WriteSpeedingMarkers(const PageContext& context, const PageTrack& tr
   const std::string info =
       fmt::format("{}<br>{}<br>Time : {}<br>Speed : {} km/hr<br>Altitude : {} m",
                   DmsCoordinateText(point.position, context.formats), ZoneLine(context),
-                  TimeText(context, track, row), SpeedText(point), AltitudeText(point));
+                  ListedTimeText(context, track, row), SpeedText(point), AltitudeText(point));
   return OpenMarker(point, ", bluemarkerOptions", row,
                     fmt::format("<small>RazaZuz Photomark {}<br>{}</small>", row + 1, info));
 }
@@ -144,9 +143,10 @@ std::string WritePathMarkers(const PageContext& context, const PageTrack& track,
         segment ? DmsLatitudeText(point.position.latitude, formats) + "<br><br>" +
                       DmsLongitudeText(point.position.longitude, formats) + " "
                 : DmsCoordinateText(point.position, formats) + "<br>";
-    const std::string html = fmt::format(
-        " RazaZuz Pathmark {} <br>{}{}{}Time :{}<br>Speed :{}km/hr<br>", row + 1, position,
-        ZoneLine(context), segment ? " " : "<br>", TimeText(context, track, row), SpeedText(point));
+    const std::string html =
+        fmt::format(" RazaZuz Pathmark {} <br>{}{}{}Time :{}<br>Speed :{}km/hr<br>", row + 1,
+                    position, ZoneLine(context), segment ? " " : "<br>",
+                    ListedTimeText(context, track, row), SpeedText(point));
     TemplateValues values = PointValues(point);
     values.merge(TemplateValues{{"name", fmt::format("Photo{}", row + 1)},
                                 {"options", "orangeIcon"},

@@ -12,8 +12,8 @@
 // the older names of the map interface, and need WriteListMarkerTools before them. `row` and the
 // rows of a Stop count from 0 in the track; the pages show them counted from 1. The time zone that
 // they name is `context.zone_label`, the one in which the track's times are shown; the markers of
-// the stop list and the single-point list give the times as those lists show them, from
-// `track.listed_times` when it has them.
+// the lists give the times as the lists show them, from `track.listed_times` when it has them,
+// and speeds and altitudes as the lists show them.
 namespace velarion {
 
 // What the stop list and the speeding list give the track pages to mark.
