@@ -27,7 +27,8 @@ PageTrack PageTrackOf(const OpenTrack& track) {
 
 PageTrack PageTrackOf(const Trip& trip) {
   PageTrack track = PageTrackOf(*trip.track);
-  track.listed_times = trip.views.times;
+  // Lists made for another state of the track give none.
+  if (trip.views.times.size() == track.points.size()) track.listed_times = trip.views.times;
   return track;
 }
 
