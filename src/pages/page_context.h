@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <span>
 #include <string>
 
 #include "base/edition.h"
@@ -36,6 +37,8 @@ struct PageTrack {
   const TrackGrid& points;
   std::chrono::seconds time_shift{0};  // the shown time minus UTC
   int distance = 0;                    // metres
+  // Each row's time as the track-only layout's lists show it; empty in the other layouts.
+  std::span<const std::string> listed_times = {};
 };
 
 }  // namespace velarion

@@ -114,11 +114,18 @@ TEST_F(TrackLayouts, TheTrackOnlyLayoutFillsItsListsAndShowsThePageOfEachRow) {
   EXPECT_EQ(tabs.currentIndex(), 0);
   EXPECT_TRUE(row.isVisible());
   ExpectShown(row, trip.row_page);
+  // The page gives the times that the row shows.
+  EXPECT_THAT(ReadFile(trip.row_page),
+              HasSubstr("From: " + stops.index(0, 2).data().toString().toStdString()));
   EXPECT_FALSE(app.Find("speed_to_google").isEnabled());
   Look(app, "track_only_stop");
 
   DoubleClickRow(app, "StringGrid13", 30);
   ExpectShown(row, trip.row_page);
+  const QAbstractItemModel& points = *app.Find<QTableView>("StringGrid13").model();
+  EXPECT_THAT(ReadFile(trip.row_page),
+              HasSubstr("Time : " + points.index(30, 1).data().toString().toStdString() +
+                        "<br>Speed : " + points.index(30, 2).data().toString().toStdString()));
   Look(app, "track_only_point");
   app.Click("Button9");
   EXPECT_TRUE(path.isVisible());

@@ -9,6 +9,7 @@
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 #include "track/data_views.h"
+#include "track/statistics.h"
 #include "track/track.h"
 
 namespace velarion {
@@ -16,17 +17,24 @@ namespace {
 
 constexpr LangKey kZoneLabel = {"Google_Dlg", "lang_20034", "Timezone"};
 
-// As the replay's read-outs show them.
+// As the single-point and the speeding list show them.
 std::string SpeedText(const TrackPoint& point) {
-  return GeneralNumber(std::trunc(point.speed * kKilometresPerKnot * 10) / 10);
+  return GeneralNumber(RoundToTenth(point.speed * kKilometresPerKnot));
 }
 
-std::string AltitudeText(const TrackPoint& point) {
-  return GeneralNumber(std::nearbyint(point.altitude * 10) / 10);
-}
+std::string AltitudeText(const TrackPoint& point) { return GeneralNumber(point.altitude); }
 
 std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
   return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
+}
+
+// The pages of the lists give a row's time as its list shows it, without the zone that the list
+// names at a change of zone.
+std::string ListedTimeText(const PageContext& context, const PageTrack& track, size_t row) {
+  if (row >= track.listed_times.size()) return TimeText(context, track, row);
+  std::string_view time = track.listed_times[row];
+  time = time.substr(0, time.find(" ("));
+  return HtmlText(std::string(time));
 }
 
 std::string ZoneLine(const PageContext& context) {
@@ -34,10 +42,13 @@ std::string ZoneLine(const PageContext& context) {
 }
 
 // "<br>From: ...<br>To  : ...<br><br>Time_Elapse: ..." after the zone line.
-std::string StayText(const PageContext& context, const PageTrack& track, const Stop& stop) {
+// The stop list's texts come with its times; the track pages' own stop markers take the track's.
+std::string StayText(const PageContext& context, const PageTrack& track, const Stop& stop,
+                     bool listed) {
+  const auto time = listed ? ListedTimeText : TimeText;
   return fmt::format("{}<br>From: {}<br>To  : {}<br><br>Time_Elapse: {}", ZoneLine(context),
-                     TimeText(context, track, stop.rows.first),
-                     TimeText(context, track, stop.rows.last), HtmlText(DurationText(stop.time)));
+                     time(context, track, stop.rows.first), time(context, track, stop.rows.last),
+                     HtmlText(DurationText(stop.time)));
 }
 
 // The marker of a stop on the track pages shows how long it lasted by its colour.
@@ -77,7 +88,7 @@ std::string WriteStopMarkersV2(const PageContext& context, const PageTrack& trac
   const TrackPoint& point = track.points[row];
   const std::string html = fmt::format("RazaZuz Pathmark{}<br>{}<br>{}", row + 1,
                                        DmsCoordinateText(point.position, context.formats),
-                                       StayText(context, track, stop));
+                                       StayText(context, track, stop, false));
   TemplateValues values = PointValues(point);
   values.merge(TemplateValues{{"name", fmt::format("Photo{}", row + 1)},
                               {"options", std::string(KindOptions(stop.kind()))},
@@ -90,7 +101,7 @@ std::string WriteStopListMarkers(const PageContext& context, const PageTrack& tr
   const size_t row = stop.rows.first;
   const TrackPoint& point = track.points[row];
   const std::string info = DmsCoordinateText(point.position, context.formats) + "<br><br>" +
-                           StayText(context, track, stop);
+                           StayText(context, track, stop, true);
   return OpenMarker(point, ListedKindOptions(stop.kind()), row,
                     fmt::format("<small>RazaZuz Photomark {}<br>{}</small>", row + 1, info));
 }
@@ -104,7 +115,7 @@ std::string WritePointMarkers(const PageContext& context, const PageTrack& track
       HtmlText(language.LangText("Google_Dlg", "lang_20031", "Latitude")),
       shown(point.position.latitude),
       HtmlText(language.LangText("Google_Dlg", "lang_20030", "Longitude")),
-      shown(point.position.longitude), ZoneLine(context), TimeText(context, track, row),
+      shown(point.position.longitude), ZoneLine(context), ListedTimeText(context, track, row),
       SpeedText(point), AltitudeText(point));
   return OpenMarker(point, ", bluemarkerOptions", row,
                     fmt::format("RazaZuz Photomark {}<br>{}", row + 1, info));
@@ -115,7 +126,7 @@ std::string WriteSpeedingMarkers(const PageContext& context, const PageTrack& tr
   const std::string info =
       fmt::format("{}<br>{}<br>Time : {}<br>Speed : {} km/hr<br>Altitude : {} m",
                   DmsCoordinateText(point.position, context.formats), ZoneLine(context),
-                  TimeText(context, track, row), SpeedText(point), AltitudeText(point));
+                  ListedTimeText(context, track, row), SpeedText(point), AltitudeText(point));
   return OpenMarker(point, ", bluemarkerOptions", row,
                     fmt::format("<small>RazaZuz Photomark {}<br>{}</small>", row + 1, info));
 }
@@ -132,9 +143,10 @@ std::string WritePathMarkers(const PageContext& context, const PageTrack& track,
         segment ? DmsLatitudeText(point.position.latitude, formats) + "<br><br>" +
                       DmsLongitudeText(point.position.longitude, formats) + " "
                 : DmsCoordinateText(point.position, formats) + "<br>";
-    const std::string html = fmt::format(
-        " RazaZuz Pathmark {} <br>{}{}{}Time :{}<br>Speed :{}km/hr<br>", row + 1, position,
-        ZoneLine(context), segment ? " " : "<br>", TimeText(context, track, row), SpeedText(point));
+    const std::string html =
+        fmt::format(" RazaZuz Pathmark {} <br>{}{}{}Time :{}<br>Speed :{}km/hr<br>", row + 1,
+                    position, ZoneLine(context), segment ? " " : "<br>",
+                    ListedTimeText(context, track, row), SpeedText(point));
     TemplateValues values = PointValues(point);
     values.merge(TemplateValues{{"name", fmt::format("Photo{}", row + 1)},
                                 {"options", "orangeIcon"},
@@ -153,7 +165,7 @@ std::string WriteStopPlaybackTriggers(const PageContext& context, const PageTrac
     const TrackPoint& point = track.points[row];
     const std::string html = fmt::format(
         "<small>RazaZuz Photomark {}<br>{}<br><br>{}</small>", row + 1,
-        DmsCoordinateText(point.position, context.formats), StayText(context, track, stop));
+        DmsCoordinateText(point.position, context.formats), StayText(context, track, stop, true));
     TemplateValues values = PointValues(point);
     values.merge(TemplateValues{{"point", row - first_row},
                                 {"next", row - first_row + 1},

@@ -11,7 +11,9 @@
 // The markers of the track-only layout's lists. They are statements inside initialize(), made with
 // the older names of the map interface, and need WriteListMarkerTools before them. `row` and the
 // rows of a Stop count from 0 in the track; the pages show them counted from 1. The time zone that
-// they name is `context.zone_label`, the one in which the track's times are shown.
+// they name is `context.zone_label`, the one in which the track's times are shown; the markers of
+// the lists give the times as the lists show them, from `track.listed_times` when it has them,
+// and speeds and altitudes as the lists show them.
 namespace velarion {
 
 // What the stop list and the speeding list give the track pages to mark.

@@ -55,7 +55,7 @@ void WritePathBlogPage(Workspace& workspace) {
   if (!trip.track) return;
 
   const std::string title = PageBaseName(*trip.track) + "_path_blog";
-  const PageTrack track = PageTrackOf(*trip.track);
+  const PageTrack track = PageTrackOf(trip);
   const bool stops_listed = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
   trip.pages.path_blog_page =
       WritePage(workspace, workspace.folders.track_pages(), title, [&](const PageContext& context) {

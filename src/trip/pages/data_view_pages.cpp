@@ -27,7 +27,7 @@ std::optional<fs::path> WriteDataViewPage(Workspace& workspace, const PointPage&
   const fs::path page = DataViewPagePath(workspace);
   EnsureOutputFolder(page.parent_path(), workspace.language);
   const std::string text =
-      render(PageContextOf(workspace), PageTrackOf(*trip.track), page.stem().native());
+      render(PageContextOf(workspace), PageTrackOf(trip), page.stem().native());
   ReplacePageFiles({{page, text}});
   if (trip.pages.track_small_page != page) RemoveFile(trip.pages.track_small_page);
   trip.pages.track_small_page = page;
@@ -112,7 +112,7 @@ std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
   const PageContext context = PageContextOf(workspace);
   const PhotoTable slides = MakeSlideTable(context, trip.photos);
   const TrackPathPages pages = RenderSegmentPages(
-      context, PageTrackOf(*trip.track), small_page.stem().native(),
+      context, PageTrackOf(trip), small_page.stem().native(),
       {.rows = rows,
        .distance = workspace.formats.Number(GeneralNumber(request.segment.kilometres)),
        .marks = {.stops = stops, .speeding_rows = request.speeding_rows},

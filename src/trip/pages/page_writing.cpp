@@ -25,6 +25,13 @@ PageTrack PageTrackOf(const OpenTrack& track) {
   return {track.points, track.time_shift, track.statistics.distance_total};
 }
 
+PageTrack PageTrackOf(const Trip& trip) {
+  PageTrack track = PageTrackOf(*trip.track);
+  // Lists made for another state of the track give none.
+  if (trip.views.times.size() == track.points.size()) track.listed_times = trip.views.times;
+  return track;
+}
+
 std::string PageBaseName(const OpenTrack& track) { return track.file.stem(); }
 
 std::optional<PhotoTrip> PhotoTripOf(const Workspace& workspace, std::string_view suffix) {

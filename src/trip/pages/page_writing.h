@@ -18,6 +18,8 @@ PageContext PageContextOf(const Workspace& workspace);
 
 // It refers to `track`.
 PageTrack PageTrackOf(const OpenTrack& track);
+// With the times of the track-only layout's lists. The trip has a track.
+PageTrack PageTrackOf(const Trip& trip);
 
 // What a track's pages are named after: its file name without the extension.
 std::string PageBaseName(const OpenTrack& track);

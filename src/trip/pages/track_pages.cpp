@@ -24,7 +24,7 @@ void WriteTrackPathPages(Workspace& workspace, const TrackViewLists& lists) {
   const std::filesystem::path full_page = folder / (title + ".html");
 
   const PageContext context = PageContextOf(workspace);
-  const PageTrack track = PageTrackOf(*trip.track);
+  const PageTrack track = PageTrackOf(trip);
   PhotoTable slides = MakeSlideTable(context, trip.photos);
   const TrackPathPages pages = RenderTrackPathPages(
       context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track, slides,

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "track/track.h"
@@ -97,7 +99,7 @@ TEST_F(ListMarkers, StopsShowTheirLengthByColour) {
 TEST_F(ListMarkers, PointsOfTheSingleRowPages) {
   const std::string point_info =
       "\"RazaZuz Photomark 8<br>Latitude: -0,25<br>Longitude: 0,25<br>Timezone:  (GMT+08:00) "
-      "&lt;Taipei&gt;<br>Time : 2024/05/01 16:04:40<br>Speed : 18.5 km/hr<br>Altitude : 123.5 "
+      "&lt;Taipei&gt;<br>Time : 2024/05/01 16:04:40<br>Speed : 18.5 km/hr<br>Altitude : 123.46 "
       "m<br><br>\");";
   EXPECT_EQ(WritePointMarkers(context, track, 7),
             Lines({"", "        Stop = new GMarker (new GPoint (0.25,-0.25,0), bluemarkerOptions);",
@@ -110,7 +112,7 @@ TEST_F(ListMarkers, PointsOfTheSingleRowPages) {
               HasSubstr("        Stop.openInfoWindowHtml(\"<small>RazaZuz Photomark 8<br><b>S</b> "
                         R"(0&deg;15\'0,00&quot <b>E</b> 0&deg;15\'0,00&quot<br>Timezone:  )"
                         "(GMT+08:00) &lt;Taipei&gt;<br>Time : 2024/05/01 16:04:40<br>Speed : "
-                        "18.5 km/hr<br>Altitude : 123.5 m</small>\");\r\n"));
+                        "18.5 km/hr<br>Altitude : 123.46 m</small>\");\r\n"));
 }
 
 TEST_F(ListMarkers, SpeedingPointsOnTheTrackAndOnASegment) {
@@ -157,6 +159,28 @@ TEST_F(ListMarkers, ReplayHoldsAtEachStop) {
   EXPECT_THAT(on_segment, HasSubstr("if( (x>=1)&&(c==1)){"));
   EXPECT_THAT(on_segment, HasSubstr("RazaZuz Photomark 2<br>"));
   EXPECT_THAT(WriteStopPlaybackTriggers(context, track, {}), IsEmpty());
+}
+
+// The lists show the times in the zone of the track's longitude, and the speeds rounded; their
+// pages give a row's time and speed as the row shows them, and the track's own markers keep the
+// track's times.
+TEST_F(ListMarkers, ThePagesOfTheListsGiveWhatTheirRowsShow) {
+  std::vector<std::string> listed;
+  for (int row = 0; row < 8; ++row) listed.push_back(fmt::format("2024/05/01 0{}:00:00", row));
+  listed[4] += " (-8)";  // where the list names a new zone
+  track.listed_times = listed;
+  points[7].speed = 40;  // 74.08 km/h
+  const Stop stop = StopOf(4, 6);
+  const std::string stay = "From: 2024/05/01 04:00:00<br>To  : 2024/05/01 06:00:00<br>";
+  EXPECT_THAT(WriteStopListMarkers(context, track, stop), HasSubstr(stay));
+  EXPECT_THAT(WriteStopPlaybackTriggers(context, track, std::vector{stop}), HasSubstr(stay));
+  const std::string point = "Time : 2024/05/01 07:00:00<br>Speed : 74.1 km/hr<br>";
+  EXPECT_THAT(WritePointMarkers(context, track, 7), HasSubstr(point));
+  EXPECT_THAT(WriteSpeedingMarkers(context, track, 7), HasSubstr(point));
+  EXPECT_THAT(WritePathMarkers(context, track, std::vector<size_t>{7}),
+              HasSubstr("Time :2024/05/01 07:00:00<br>Speed :74.1km/hr"));
+
+  EXPECT_THAT(WriteStopMarkersV2(context, track, stop), HasSubstr(kStay));
 }
 
 TEST_F(ListMarkers, VariableTextsCannotLeaveTheirString) {

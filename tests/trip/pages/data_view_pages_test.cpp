@@ -99,6 +99,14 @@ TEST_F(DataViewPages, SingleRowPagesShareOneFileThatStandsForTheSmallPage) {
   EXPECT_FALSE(WriteSinglePointPage(workspace, 0));
 }
 
+TEST_F(DataViewPages, SingleRowPagesGiveTheTimesOfTheirLists) {
+  trip.views.times.assign(12, "2024/05/01 23:59:59");
+  EXPECT_THAT(ReadFile(*WriteSinglePointPage(workspace, 2)),
+              HasSubstr("Time : 2024/05/01 23:59:59<br>"));
+  trip.views.times.resize(11);  // lists of a track that was since changed
+  EXPECT_THAT(ReadFile(*WriteSinglePointPage(workspace, 2)), Not(HasSubstr("23:59:59")));
+}
+
 TEST_F(DataViewPages, PageThatCannotBeWrittenChangesNothing) {
   WriteTrackPathPages(workspace);
   const PagePaths before = trip.pages;
