@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "base/errors.h"
@@ -46,6 +48,28 @@ fs::path TakeTemporaryName(const fs::path& target, const Take& take) {
   }
 }
 
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+// A temporary has a name only from its link to its rename, but a killed run can leave it there:
+// the first replacement of this process in a folder removes what was left so. A temporary that
+// another running instance is about to rename is younger than this process, and stays.
+void RemoveLeftTemporaries(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> swept;
+  const std::lock_guard lock(mutex);
+  if (!swept.insert(folder).second) return;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.size() != 22 || !name.starts_with(".velarion-") || !name.ends_with(".tmp")) continue;
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && entry->last_write_time(ignored) < kProcessStart) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
+}
+
 // Makes the rename itself last. The file is whole either way, and some file systems cannot sync
 // a folder, so a failure here is not one of the replacement.
 void SyncFolder(const fs::path& folder) {
@@ -77,6 +101,7 @@ void CopyExtendedAttributes(const fs::path& from, int to) {
 
 FileReplacement::FileReplacement(const fs::path& target, ReplaceOptions options)
     : target_(FollowLink(target)), options_(options) {
+  RemoveLeftTemporaries(FolderOf(target_));
   CreateTemporary();
   ApplyPermissions();
 }

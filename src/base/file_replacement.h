@@ -22,7 +22,8 @@ struct ReplaceOptions {
 // The one way to overwrite a file: the new content goes to a unique temporary name in the
 // target's folder, and Commit renames it over the target. Until then, and after any failure,
 // the target is as it was and the temporary file is removed. A symbolic link is followed, not
-// replaced. Every failure is a FileError that names the target.
+// replaced. Every failure is a FileError that names the target. The first replacement in a folder
+// also removes the temporaries that a killed run of the program left there.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::filesystem::path& target, ReplaceOptions options = {});

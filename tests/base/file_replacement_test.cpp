@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/errors.h"
 #include "base/files.h"
 #include "support/file_faults.h"
@@ -50,6 +52,33 @@ TEST(FileReplacement, WorksOnACameraCardThatHasNoUnnamedFiles) {
     if (commit) replacement.Commit();
   }
   EXPECT_THAT(FolderContents(folder.path()), ElementsAre(Pair("a.jpg", "new")));
+}
+
+// A run killed between the link of a temporary and its rename leaves it; the next run takes it
+// away with its first file there. What a running program has just made stays, as do other names.
+TEST(FileReplacement, TakesAwayWhatAKilledRunLeft) {
+  const TempFolder folder;
+  // Written as another process would, not through this one's replacement.
+  const auto put = [&](const fs::path& name, const char* bytes) {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << bytes;
+    return folder / name;
+  };
+  const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name :
+       {".velarion-0badf00d.tmp", ".velarion-something.tmp", "other/.velarion-0badf00e.tmp"}) {
+    fs::last_write_time(put(name, "left"), an_hour_ago);
+  }
+  put("fresh/.velarion-12345678.tmp", "being renamed now");
+
+  ReplaceFile(folder / "a.jpg", "new");
+  ReplaceFile(folder / "fresh/b.jpg", "new");
+
+  EXPECT_THAT(
+      FolderContents(folder.path()),
+      ElementsAre(Pair(".velarion-something.tmp", "left"), Pair("a.jpg", "new"),
+                  Pair("fresh/.velarion-12345678.tmp", "being renamed now"),
+                  Pair("fresh/b.jpg", "new"), Pair("other/.velarion-0badf00e.tmp", "left")));
 }
 
 TEST(FileReplacement, KeepsPermissionsAndFollowsLinks) {

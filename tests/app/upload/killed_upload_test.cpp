@@ -1,15 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <signal.h>
 
 #include <QBuffer>
 #include <QImage>
-#include <QProcess>
 #include <random>
 #include <thread>
 
 #include "app/qt_text.h"
 #include "app/support/page_probe.h"
+#include "app/support/program_process.h"
 #include "base/files.h"
 #include "base/folders.h"
 #include "base/ini_document.h"
@@ -54,63 +53,6 @@ std::string NoisyPhoto(const std::string& capture_time, unsigned seed) {
   const std::string tagged = MakeJpeg({.capture_time = capture_time});
   const size_t length = static_cast<uint8_t>(tagged[4]) << 8 | static_cast<uint8_t>(tagged[5]);
   return WithSegments(bytes.toStdString(), tagged.substr(2, 2 + length));
-}
-
-// The program as a user starts it: build/bin/velarion-ap, in a process of its own, without a
-// display, worked by the driver that it is given to load.
-class ProgramProcess {
- public:
-  ProgramProcess(const fs::path& data, const fs::path& log, const std::string& steps,
-                 const std::vector<std::string>& arguments = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      environment.insert(name, ToQString(data.native()));
-    }
-    const fs::path bin = Folders::OfUser().shipped;
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LD_PRELOAD", ToQString((bin / "velarion_program_driver.so").native()));
-    // In a build with sanitizers their runtime would want to be loaded first.
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    environment.insert("VELARION_DRIVE", ToQString(steps));
-    environment.insert("VELARION_DRIVE_LOG", ToQString(log.native()));
-    // The desktop's opener is this script, which only notes the address.
-    environment.insert("PATH",
-                       ToQString((data / "bin").native()) + ':' + environment.value("PATH"));
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList list;
-    for (const std::string& argument : arguments) list.append(ToQString(argument));
-    process_.start(ToQString((bin / "velarion-ap").native()), list);
-    EXPECT_TRUE(process_.waitForStarted());
-  }
-
-  ~ProgramProcess() {
-    if (process_.state() != QProcess::NotRunning) Kill();
-  }
-
-  bool running() { return process_.state() == QProcess::Running; }
-
-  void Kill() {
-    ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
-    process_.waitForFinished();
-  }
-
-  // True when it ended by itself within the time.
-  bool WaitForEnd(std::chrono::milliseconds limit = 3min) {
-    return process_.waitForFinished(static_cast<int>(limit.count())) &&
-           process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
-  }
-
- private:
-  QProcess process_;
-};
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return text;
 }
 
 struct KilledUpload : testing::Test {

@@ -7,7 +7,10 @@
 //   click|WINDOW|BUTTON        clicks the button once it is shown and enabled
 //   type|WINDOW|FIELD|TEXT     replaces the text of an edit or memo; "\n" in TEXT ends a line
 //   note|WINDOW|FIELD          writes "FIELD=" and the text of an edit, memo or list to the log,
-//                              each line end as "\n"
+//                              each line end as "\n"; of an item view, its rows, each cell of a
+//                              row ended by ";" and each row by "\n"
+//   pick|WINDOW|CONTROL|N      chooses item N of a list, as the user does, or of an item view
+//                              ticks row N where it has a box, and else double-clicks it
 //   rows|WINDOW|VIEW|N         waits until the item view has at least N rows
 //   gone|WINDOW                waits until the window is no longer shown
 //   close|WINDOW               closes the window
@@ -35,6 +38,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
 #include <deque>
@@ -122,6 +127,10 @@ class Driver : public QObject {
       return Child<QLineEdit>(window, step.value(2)) ||
              Child<QPlainTextEdit>(window, step.value(2));
     }
+    if (verb == "pick") {
+      auto* control = Child<QWidget>(window, step.value(2));
+      return control && control->isVisible() && control->isEnabled();
+    }
     if (verb == "rows") {
       auto* view = Child<QAbstractItemView>(window, step.value(2));
       return view && view->model() && view->model()->rowCount() >= step.value(3).toInt();
@@ -138,16 +147,57 @@ class Driver : public QObject {
       QTimer::singleShot(0, button, [button] { button->click(); });
     } else if (verb == "type") {
       const QString text = QString(step.value(3)).replace("\\n", "\n");
-      if (auto* edit = Child<QLineEdit>(window, step[2])) edit->setText(text);
-      if (auto* memo = Child<QPlainTextEdit>(window, step[2])) memo->setPlainText(text);
+      // Marked as changed, as typing marks them.
+      if (auto* edit = Child<QLineEdit>(window, step[2])) {
+        edit->setText(text);
+        edit->setModified(true);
+      }
+      if (auto* memo = Child<QPlainTextEdit>(window, step[2])) {
+        memo->setPlainText(text);
+        memo->document()->setModified(true);
+      }
     } else if (verb == "note") {
       Log(step[2] + '=' + TextOf(Child<QWidget>(window, step[2])).replace('\n', "\\n"));
+    } else if (verb == "pick") {
+      Pick(Child<QWidget>(window, step[2]), step.value(3).toInt());
     } else if (verb == "close") {
       QTimer::singleShot(0, window, &QWidget::close);
     }
   }
 
+  // Later steps wait on what the choice opens, so it is made once this step has returned.
+  static void Pick(QWidget* control, int item) {
+    QPointer<QWidget> later = control;
+    QTimer::singleShot(0, control, [later, item] {
+      if (auto* list = qobject_cast<QComboBox*>(later.data())) {
+        list->setCurrentIndex(item);
+        Q_EMIT list->activated(item);
+      } else if (auto* view = qobject_cast<QAbstractItemView*>(later.data())) {
+        const QModelIndex index = view->model()->index(item, 0);
+        if (index.flags() & Qt::ItemIsUserCheckable) {
+          view->model()->setData(index, Qt::Checked, Qt::CheckStateRole);  // as its box is ticked
+          return;
+        }
+        view->scrollTo(index);
+        const QPoint middle = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, middle);
+      }
+    });
+  }
+
   static QString TextOf(QWidget* field) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
+      QString rows;
+      const QAbstractItemModel* model = view->model();
+      for (int row = 0; model && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+          rows += model->index(row, column).data().toString() + ';';
+        }
+        rows += '\n';
+      }
+      return rows;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) return memo->toPlainText();
     if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
@@ -190,8 +240,11 @@ class Driver : public QObject {
       const Files files = files_.front();
       files_.pop_front();
       dialog->setDirectory(files.folder);
-      QStringList quoted;
-      for (const QString& name : files.names) quoted.append('"' + name + '"');
+      // A save dialog takes one name as it stands.
+      QStringList quoted = files.names;
+      if (quoted.size() > 1) {
+        for (QString& name : quoted) name = '"' + name + '"';
+      }
       Log("files: " + quoted.join(' '));
       QPointer<QFileDialog> later = dialog;
       QTimer::singleShot(100, dialog, [later, quoted] {
