@@ -60,8 +60,9 @@ TEST_F(UploadFaults, AStallIsCutAndAskedAbout) {
 }
 
 TEST_F(UploadFaults, ASlowButLiveTransferIsNeverCut) {
-  stall_limit = 500ms;
-  ReplaceFile(upload.trip.track_text, std::string(300'000, '1'));
+  // Ten times the relay's pause between blocks, so that a busy machine does not cut it either.
+  stall_limit = 1s;
+  ReplaceFile(upload.trip.track_text, std::string(600'000, '1'));
   ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSlowData}, 1, kAllTransfers));
   const auto start = std::chrono::steady_clock::now();
   ExpectPublished(Run());
