@@ -75,14 +75,6 @@ QWidget* Columns(WindowContext& context, QTabWidget* tabs) {
   return content;
 }
 
-// The double click on a row of `table` runs `command` with that row.
-void OnDoubleClick(WindowContext& context, TextTable* table,
-                   void (*command)(Workspace&, size_t row)) {
-  context.On(table, &TextTable::doubleClicked, [&context, table, command] {
-    if (const auto row = table->current_row()) command(context.workspace, *row);
-  });
-}
-
 // The pages of the track-only layout's tab widget, in their order.
 enum class TrackSheet { kMap, kData, kHistory, kSpeeding, kSettings, kPointList, kAbout };
 

@@ -256,4 +256,11 @@ TextTable* PointListTable(WindowContext& context) {
                  }}});
 }
 
+void OnDoubleClick(WindowContext& context, TextTable* table,
+                   void (*command)(Workspace&, size_t row)) {
+  context.On(table, &TextTable::doubleClicked, [&context, table, command] {
+    if (const auto row = table->current_row()) command(context.workspace, *row);
+  });
+}
+
 }  // namespace velarion
