@@ -34,6 +34,16 @@ std::optional<fs::path> WriteDataViewPage(Workspace& workspace, const PointPage&
   return page;
 }
 
+// The page of one point of the single-point or the speeding list.
+std::optional<fs::path> WritePointListPage(Workspace& workspace, size_t row, PointList list) {
+  const TrackGrid* points = PointsOf(workspace);
+  if (!points || row >= points->size()) return std::nullopt;
+  return WriteDataViewPage(
+      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
+        return RenderPointListPage(context, track, title, row, list, workspace.view.MapSize());
+      });
+}
+
 }  // namespace
 
 std::vector<Stop> StopsWithin(const Workspace& workspace, RowRange rows) {
@@ -68,23 +78,11 @@ fs::path DataViewPagePath(const Workspace& workspace) {
 }
 
 std::optional<fs::path> WriteSinglePointPage(Workspace& workspace, size_t row) {
-  const TrackGrid* points = PointsOf(workspace);
-  if (!points || row >= points->size()) return std::nullopt;
-  return WriteDataViewPage(
-      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
-        return RenderPointListPage(context, track, title, row, PointList::kSinglePoint,
-                                   workspace.view.MapSize());
-      });
+  return WritePointListPage(workspace, row, PointList::kSinglePoint);
 }
 
 std::optional<fs::path> WriteSpeedingPage(Workspace& workspace, size_t row) {
-  const TrackGrid* points = PointsOf(workspace);
-  if (!points || row >= points->size()) return std::nullopt;
-  return WriteDataViewPage(
-      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
-        return RenderPointListPage(context, track, title, row, PointList::kSpeeding,
-                                   workspace.view.MapSize());
-      });
+  return WritePointListPage(workspace, row, PointList::kSpeeding);
 }
 
 std::optional<fs::path> WriteStopListPage(Workspace& workspace, const Stop& stop) {
