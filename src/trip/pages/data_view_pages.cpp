@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const TrackGrid* PointsOf(const Workspace& workspace) {
-  const std::optional<OpenTrack>& track = workspace.trip.track;
-  return track && !track->points.empty() ? &track->points : nullptr;
-}
-
 using PointPage =
     std::function<std::string(const PageContext&, const PageTrack&, const std::string&)>;
 
@@ -36,7 +31,7 @@ std::optional<fs::path> WriteDataViewPage(Workspace& workspace, const PointPage&
 
 // The page of one point of the single-point or the speeding list.
 std::optional<fs::path> WritePointListPage(Workspace& workspace, size_t row, PointList list) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points || row >= points->size()) return std::nullopt;
   return WriteDataViewPage(
       workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
@@ -47,7 +42,7 @@ std::optional<fs::path> WritePointListPage(Workspace& workspace, size_t row, Poi
 }  // namespace
 
 std::vector<Stop> StopsWithin(const Workspace& workspace, RowRange rows) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points || rows.last >= points->size() || rows.first > rows.last) return {};
   const Options& options = workspace.options;
   if (options.loading_speed != LoadingSpeed::kFine) return FindStays(*points, rows);
@@ -66,7 +61,7 @@ std::vector<size_t> SpeedingRows(const TrackGrid& points, std::optional<double> 
 }
 
 TrackViewLists TrackViewListsOf(const Workspace& workspace, std::optional<double> limit_kmh) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points) return {};
   return {.stops = StopsWithin(workspace, {0, points->size() - 1}),
           .speeding_rows = SpeedingRows(*points, limit_kmh)};
@@ -86,7 +81,7 @@ std::optional<fs::path> WriteSpeedingPage(Workspace& workspace, size_t row) {
 }
 
 std::optional<fs::path> WriteStopListPage(Workspace& workspace, const Stop& stop) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points || stop.rows.last >= points->size()) return std::nullopt;
   return WriteDataViewPage(
       workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
@@ -96,7 +91,7 @@ std::optional<fs::path> WriteStopListPage(Workspace& workspace, const Stop& stop
 
 std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
                                             const SegmentPageRequest& request) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   const RowRange rows = request.segment.rows;
   if (!points || rows.last >= points->size() || rows.first > rows.last) return std::nullopt;
   Trip& trip = workspace.trip;
