@@ -65,4 +65,9 @@ struct Trip {
   bool web_album_linked = false;
 };
 
+// The points of the open track; none without a track that has points.
+inline const TrackGrid* TrackPointsOf(const Trip& trip) {
+  return trip.track && !trip.track->points.empty() ? &trip.track->points : nullptr;
+}
+
 }  // namespace velarion

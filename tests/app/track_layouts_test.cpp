@@ -20,17 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// Two segments on one day: the first walks, stands still for ten minutes and walks on; the
-// second ends fast.
-std::string TripWithAStop() {
-  TrackBuilder track;
-  track.Start({2024, 5, 1, 8, 0, 0}, {25.0, 121.5}).Walk(20).Walk(60, 10, {0, 0}).Walk(20);
-  track.Start({2024, 5, 1, 9, 0, 0}, {25.1, 121.6}).Walk(20);
-  Fix fast = track.Next();
-  fast.speed = 40;
-  return track.Add(fast).Walk(12).bytes();
-}
-
 int Rows(RunningApp& app, const char* table) {
   return app.Find<QTableView>(table).model()->rowCount();
 }

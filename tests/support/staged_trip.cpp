@@ -24,6 +24,20 @@ TrackGrid StagedPoints(size_t count, GeoPoint start) {
   return points;
 }
 
+TrackGrid PointsWithAStay(size_t count, size_t stay, size_t second_segment) {
+  TrackGrid points = StagedPoints(count);
+  const size_t last = stay + 3;
+  for (size_t row = stay + 1; row <= last; ++row) {
+    points[row].position = points[stay].position;
+    points[row].utc = points[row - 1].utc + std::chrono::minutes(30);
+  }
+  for (size_t row = last + 1; row < points.size(); ++row) {
+    points[row].utc = points[last].utc + std::chrono::seconds(10) * row;
+  }
+  points[second_segment].break_point = true;
+  return points;
+}
+
 void StageTrack(TestWorkspace& test, TrackGrid points, const std::string& name) {
   OpenTrack& track = test.workspace.trip.track.emplace();
   track.file = test.folder / name;

@@ -13,6 +13,11 @@ namespace velarion {
 // 100 + i metres, and lies 150 i metres from the first.
 TrackGrid StagedPoints(size_t count, GeoPoint start = {25.0, 121.5});
 
+// `count` staged points, of which `stay` and the three after it stand on one spot, each half an
+// hour after the one before; the points after them are 10 seconds apart again. A second segment
+// starts at `second_segment`.
+TrackGrid PointsWithAStay(size_t count, size_t stay, size_t second_segment);
+
 void StageTrack(TestWorkspace& test, TrackGrid points, const std::string& name = "trip.pvx");
 
 // Adds a real JPEG file, on that point of the staged track or else without a position. The result

@@ -52,4 +52,8 @@ class TrackBuilder {
 // The rows that the program shows for these bytes when it keeps every point.
 TrackGrid TrackGridOf(const TrackBuilder& track);
 
+// Two segments on one day: the first walks, stands still for ten minutes and walks on; the
+// second ends fast. The track-only layout's lists have rows of every kind for it.
+std::string TripWithAStop();
+
 }  // namespace velarion

@@ -2,10 +2,10 @@
 
 #include <QBoxLayout>
 
-#include "app/logger/logger_step.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/page_stack.h"
 #include "app/main_window/photo_step.h"
+#include "app/main_window/step_column.h"
 #include "app/main_window/top_bar.h"
 #include "app/main_window/track_layouts.h"
 #include "app/main_window/track_step.h"
@@ -15,25 +15,20 @@ namespace velarion {
 namespace {
 
 constexpr int kStepColumnWidth = 320;
-constexpr int kGap = 6;
 
-QWidget* StepColumn(WindowContext& context) {
-  auto* column = new QWidget;
-  column->setFixedWidth(kStepColumnWidth);
-  auto* steps = new QVBoxLayout(column);
-  steps->setContentsMargins(kGap, kGap, kGap, 0);
-  if (!context.workspace.edition.hide_logger_box) steps->addWidget(new LoggerStep(context));
-  steps->addWidget(new TrackStep(context));
-  steps->addWidget(new PhotoStep(context), 1);
-  steps->addWidget(new UploadStep(context));
-  return column;
+QWidget* PhotoSteps(WindowContext& context) {
+  return StepColumn(context, kStepColumnWidth, [&context](QVBoxLayout& steps) {
+    steps.addWidget(new TrackStep(context));
+    steps.addWidget(new PhotoStep(context), 1);
+    steps.addWidget(new UploadStep(context));
+  });
 }
 
 QLayout* PageArea(MainWindow& window) {
   auto* pages = new PageStack(window);
   auto* area = new QVBoxLayout;
-  area->setContentsMargins(0, kGap, kGap, 0);
-  area->setSpacing(kGap);
+  area->setContentsMargins(0, kLayoutGap, kLayoutGap, 0);
+  area->setSpacing(kLayoutGap);
   area->addWidget(new TopBar(window.context(), *pages));
   area->addWidget(pages, 1);
   return area;
@@ -54,7 +49,7 @@ QWidget* BuildLayout(MainWindow& window) {
   auto* columns = new QHBoxLayout(content);
   columns->setContentsMargins({});
   columns->setSpacing(0);
-  columns->addWidget(StepColumn(window.context()));
+  columns->addWidget(PhotoSteps(window.context()));
   columns->addLayout(PageArea(window), 1);
   return content;
 }

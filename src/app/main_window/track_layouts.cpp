@@ -12,12 +12,12 @@
 #include <array>
 
 #include "app/language/language_page.h"
-#include "app/logger/logger_step.h"
 #include "app/main_window/export_box.h"
 #include "app/main_window/history_page.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/mode_list.h"
 #include "app/main_window/page_stack.h"
+#include "app/main_window/step_column.h"
 #include "app/main_window/track_step.h"
 #include "app/main_window/track_tables.h"
 #include "app/web/web_view.h"
@@ -29,23 +29,12 @@ namespace velarion {
 namespace {
 
 constexpr int kStepColumnWidth = 325;
-constexpr int kGap = 6;
-
-QWidget* StepColumn(WindowContext& context) {
-  auto* column = new QWidget;
-  column->setFixedWidth(kStepColumnWidth);
-  auto* steps = new QVBoxLayout(column);
-  steps->setContentsMargins(kGap, kGap, kGap, 0);
-  if (!context.workspace.edition.hide_logger_box) steps->addWidget(new LoggerStep(context));
-  steps->addWidget(new TrackStep(context), 1);
-  return column;
-}
 
 QWidget* Sheet(const char* name, std::initializer_list<std::pair<QWidget*, int>> parts) {
   auto* sheet = new QWidget;
   sheet->setObjectName(name);
   auto* rows = new QVBoxLayout(sheet);
-  rows->setContentsMargins(kGap, kGap, kGap, kGap);
+  rows->setContentsMargins(kLayoutGap, kLayoutGap, kLayoutGap, kLayoutGap);
   for (const auto& [part, stretch] : parts) rows->addWidget(part, stretch);
   return sheet;
 }
@@ -58,8 +47,8 @@ QWidget* PageArea(WindowContext& context, QTabWidget* tabs) {
 
   auto* area = new QWidget;
   auto* rows = new QVBoxLayout(area);
-  rows->setContentsMargins(0, kGap, kGap, 0);
-  rows->setSpacing(kGap);
+  rows->setContentsMargins(0, kLayoutGap, kLayoutGap, 0);
+  rows->setSpacing(kLayoutGap);
   rows->addLayout(top);
   rows->addWidget(tabs, 1);
   return area;
@@ -70,17 +59,11 @@ QWidget* Columns(WindowContext& context, QTabWidget* tabs) {
   auto* columns = new QHBoxLayout(content);
   columns->setContentsMargins({});
   columns->setSpacing(0);
-  columns->addWidget(StepColumn(context));
+  columns->addWidget(StepColumn(context, kStepColumnWidth, [&context](QVBoxLayout& steps) {
+    steps.addWidget(new TrackStep(context), 1);
+  }));
   columns->addWidget(PageArea(context, tabs), 1);
   return content;
-}
-
-// The double click on a row of `table` runs `command` with that row.
-void OnDoubleClick(WindowContext& context, TextTable* table,
-                   void (*command)(Workspace&, size_t row)) {
-  context.On(table, &TextTable::doubleClicked, [&context, table, command] {
-    if (const auto row = table->current_row()) command(context.workspace, *row);
-  });
 }
 
 // The pages of the track-only layout's tab widget, in their order.
@@ -184,7 +167,7 @@ QWidget* TrackPages::HistorySheet() {
 
   auto* sheet = new QWidget;
   auto* rows = new QVBoxLayout(sheet);
-  rows->setContentsMargins(kGap, kGap, kGap, kGap);
+  rows->setContentsMargins(kLayoutGap, kLayoutGap, kLayoutGap, kLayoutGap);
   rows->addWidget(new HistoryPage(context_), 1);
   rows->addLayout(tools);
   return sheet;

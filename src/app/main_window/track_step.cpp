@@ -16,6 +16,17 @@
 #include "trip/pages/track_only_pages.h"
 
 namespace velarion {
+namespace {
+
+// The buttons side by side from the left.
+QLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* button : buttons) row->addWidget(button);
+  row->addStretch();
+  return row;
+}
+
+}  // namespace
 
 TrackStep::TrackStep(WindowContext& context) : context_(context) {
   const LayoutMode layout = context.workspace.edition.layout_mode;
@@ -107,28 +118,18 @@ void TrackStep::AddTrackOnlyRows(QBoxLayout& rows) {
   const MainActions& actions = context_.actions;
   QPushButton* path = Controls::Button("Button9", actions.show_path_pages);
   QPushButton* point = Controls::Button("Button10", actions.show_row_page);
-  auto* views = new QHBoxLayout;
-  views->addWidget(path);
-  views->addWidget(point);
-  views->addStretch();
-  rows.insertLayout(0, views);
+  rows.insertLayout(0, ButtonRow({path, point}));
 
   rows.addWidget(TrackZoneList());
   rows.addLayout(LanguageChoice());
   TextTable* list = TrackListTable(context_);
   context_.controls.Describe(list, LangKey{"Google_Maps", "lang_90108", "Point"});
-  context_.On(list, &TextTable::doubleClicked, [this, list] {
-    if (const auto row = list->current_row()) ShowPointPage(context_.workspace, *row);
-  });
+  OnDoubleClick(context_, list, ShowPointPage);
   rows.addWidget(list, 1);
 
   QPushButton* preview = Controls::Button("reopen2", actions.track_preview);
   QPushButton* kml = Controls::Button("speed_to_google", actions.track_to_kml);
-  auto* tools = new QHBoxLayout;
-  tools->addWidget(preview);
-  tools->addWidget(kml);
-  tools->addStretch();
-  rows.addLayout(tools);
+  rows.addLayout(ButtonRow({preview, kml}));
 
   context_.refreshed.Add([=](const WindowState& state) {
     for (QPushButton* button : {path, point, preview, kml}) button->setVisible(state.professional);

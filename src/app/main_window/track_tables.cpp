@@ -40,8 +40,13 @@ std::string ShownTime(const Workspace& workspace, DateTime utc) {
   return workspace.formats.DateAndTime(utc + workspace.trip.track->time_shift);
 }
 
-std::string Coordinate(const Workspace& workspace, double degrees) {
-  return workspace.formats.Number(CoordinateText(degrees));
+// The latitude or the longitude of the point that `point` gives for a row of the list.
+TableColumn CoordinateColumn(const Workspace& workspace, Caption header, int width,
+                             std::function<const TrackPoint&(size_t row)> point,
+                             double GeoPoint::*degrees) {
+  return {std::move(header), width, [&workspace, point = std::move(point), degrees](size_t row) {
+            return workspace.formats.Number(CoordinateText(point(row).position.*degrees));
+          }};
 }
 
 std::string Reading(const Workspace& workspace, double value) {
@@ -80,14 +85,8 @@ std::vector<TableColumn> PointColumns(const Workspace& workspace,
        }},
       {LangKey{"Grid_Dlg", "lang_00209", "Altitude"}, 70,
        [&workspace, point](size_t row) { return Reading(workspace, point(row).altitude); }},
-      {kLatitude, 80,
-       [&workspace, point](size_t row) {
-         return Coordinate(workspace, point(row).position.latitude);
-       }},
-      {kLongitude, 80,
-       [&workspace, point](size_t row) {
-         return Coordinate(workspace, point(row).position.longitude);
-       }},
+      CoordinateColumn(workspace, kLatitude, 80, point, &GeoPoint::latitude),
+      CoordinateColumn(workspace, kLongitude, 80, point, &GeoPoint::longitude),
   };
 }
 
@@ -116,14 +115,8 @@ TextTable* TrackSpeedTable(WindowContext& context) {
        {{}, 0, [](size_t) { return std::string(); }},
        {kDateTime, 140,
         [&workspace, point](size_t row) { return ShownTime(workspace, point(row).utc); }},
-       {kLatitude, 80,
-        [&workspace, point](size_t row) {
-          return Coordinate(workspace, point(row).position.latitude);
-        }},
-       {kLongitude, 80,
-        [&workspace, point](size_t row) {
-          return Coordinate(workspace, point(row).position.longitude);
-        }},
+       CoordinateColumn(workspace, kLatitude, 80, point, &GeoPoint::latitude),
+       CoordinateColumn(workspace, kLongitude, 80, point, &GeoPoint::longitude),
        {Caption(LangKey{"Google_Dlg", "lang_20033", "Speed"}) + "(" +
             LangKey{"Google_Dlg", "lang_20027", "knot"} + ")",
         90, [&workspace, point](size_t row) { return Reading(workspace, point(row).speed); }}});
@@ -133,6 +126,9 @@ TextTable* StopTable(WindowContext& context) {
   const Workspace& workspace = context.workspace;
   const auto stop = [&workspace](size_t row) -> const Stop& {
     return ViewsOf(workspace).stops[row];
+  };
+  const auto first_point = [&workspace, stop](size_t row) -> const TrackPoint& {
+    return PointsOf(workspace)[stop(row).rows.first];
   };
   TextTable* table = Table(
       context, "StringGrid5", [&workspace] { return ViewsOf(workspace).stops.size(); },
@@ -144,15 +140,8 @@ TextTable* StopTable(WindowContext& context) {
         [&workspace, stop](size_t row) { return ZoneTime(workspace, stop(row).rows.first); }},
        {kTo, 150,
         [&workspace, stop](size_t row) { return ZoneTime(workspace, stop(row).rows.last); }},
-       {kLatitude, 80,
-        [&workspace, stop](size_t row) {
-          return Coordinate(workspace, PointsOf(workspace)[stop(row).rows.first].position.latitude);
-        }},
-       {kLongitude, 80,
-        [&workspace, stop](size_t row) {
-          return Coordinate(workspace,
-                            PointsOf(workspace)[stop(row).rows.first].position.longitude);
-        }},
+       CoordinateColumn(workspace, kLatitude, 80, first_point, &GeoPoint::latitude),
+       CoordinateColumn(workspace, kLongitude, 80, first_point, &GeoPoint::longitude),
        {LangKey{"Grid_Dlg", "lang_00218", "Elapse_Time"}, 250,
         [stop](size_t row) { return DurationText(stop(row).time); }},
        {{}, 0, [stop](size_t row) { return std::to_string(static_cast<int>(stop(row).kind())); }}});
@@ -215,14 +204,8 @@ TextTable* TrackDataTable(WindowContext& context) {
        {"FileName", 0, [](size_t) { return std::string(); }},
        {"DateTime", 140,
         [&workspace, point](size_t row) { return ShownTime(workspace, point(row).utc); }},
-       {"Latitude", 80,
-        [&workspace, point](size_t row) {
-          return Coordinate(workspace, point(row).position.latitude);
-        }},
-       {"Longitude", 80,
-        [&workspace, point](size_t row) {
-          return Coordinate(workspace, point(row).position.longitude);
-        }},
+       CoordinateColumn(workspace, "Latitude", 80, point, &GeoPoint::latitude),
+       CoordinateColumn(workspace, "Longitude", 80, point, &GeoPoint::longitude),
        {"Elapse_Time", 120,
         [&workspace, has_next](size_t row) {
           return has_next(row) ? std::to_string(StepTime(PointsOf(workspace), row).count()) : "";
@@ -265,18 +248,19 @@ TextTable* PointListTable(WindowContext& context) {
   return Table(context, "StringGrid12",
                [&workspace] { return ViewsOf(workspace).point_list.size(); },
                {{"Num", 60, [point_row](size_t row) { return RowNumber(point_row(row)); }},
-                {"Lat", 120,
-                 [&workspace, point](size_t row) {
-                   return Coordinate(workspace, point(row).position.latitude);
-                 }},
-                {"Lon", 120,
-                 [&workspace, point](size_t row) {
-                   return Coordinate(workspace, point(row).position.longitude);
-                 }},
+                CoordinateColumn(workspace, "Lat", 120, point, &GeoPoint::latitude),
+                CoordinateColumn(workspace, "Lon", 120, point, &GeoPoint::longitude),
                 {"Time", 300, [&workspace, point_row](size_t row) {
                    const TrackGrid& points = PointsOf(workspace);
                    return PointListTimeText(TimeBetween(points, {0, point_row(row)}));
                  }}});
+}
+
+void OnDoubleClick(WindowContext& context, TextTable* table,
+                   void (*command)(Workspace&, size_t row)) {
+  context.On(table, &TextTable::doubleClicked, [&context, table, command] {
+    if (const auto row = table->current_row()) command(context.workspace, *row);
+  });
 }
 
 }  // namespace velarion

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace velarion {
 
 class TextTable;
 class WindowContext;
+struct Workspace;
 
 // The tables of the map-only and track-only layouts. Each shows the open track as it is after
 // every command, and has no command of its own.
@@ -16,5 +19,9 @@ TextTable* TrackDataTable(WindowContext& context);  // the time and distance to 
 TextTable* TrackListTable(WindowContext& context);  // the whole track, or the chosen segment
 TextTable* SpeedingTable(WindowContext& context);
 TextTable* PointListTable(WindowContext& context);  // every ten minutes
+
+// The double click on a row of `table` runs `command` with that row.
+void OnDoubleClick(WindowContext& context, TextTable* table,
+                   void (*command)(Workspace&, size_t row));
 
 }  // namespace velarion

@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const TrackGrid* PointsOf(const Workspace& workspace) {
-  const std::optional<OpenTrack>& track = workspace.trip.track;
-  return track && !track->points.empty() ? &track->points : nullptr;
-}
-
 using PointPage =
     std::function<std::string(const PageContext&, const PageTrack&, const std::string&)>;
 
@@ -34,10 +29,20 @@ std::optional<fs::path> WriteDataViewPage(Workspace& workspace, const PointPage&
   return page;
 }
 
+// The page of one point of the single-point or the speeding list.
+std::optional<fs::path> WritePointListPage(Workspace& workspace, size_t row, PointList list) {
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
+  if (!points || row >= points->size()) return std::nullopt;
+  return WriteDataViewPage(
+      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
+        return RenderPointListPage(context, track, title, row, list, workspace.view.MapSize());
+      });
+}
+
 }  // namespace
 
 std::vector<Stop> StopsWithin(const Workspace& workspace, RowRange rows) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points || rows.last >= points->size() || rows.first > rows.last) return {};
   const Options& options = workspace.options;
   if (options.loading_speed != LoadingSpeed::kFine) return FindStays(*points, rows);
@@ -56,7 +61,7 @@ std::vector<size_t> SpeedingRows(const TrackGrid& points, std::optional<double> 
 }
 
 TrackViewLists TrackViewListsOf(const Workspace& workspace, std::optional<double> limit_kmh) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points) return {};
   return {.stops = StopsWithin(workspace, {0, points->size() - 1}),
           .speeding_rows = SpeedingRows(*points, limit_kmh)};
@@ -68,27 +73,15 @@ fs::path DataViewPagePath(const Workspace& workspace) {
 }
 
 std::optional<fs::path> WriteSinglePointPage(Workspace& workspace, size_t row) {
-  const TrackGrid* points = PointsOf(workspace);
-  if (!points || row >= points->size()) return std::nullopt;
-  return WriteDataViewPage(
-      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
-        return RenderPointListPage(context, track, title, row, PointList::kSinglePoint,
-                                   workspace.view.MapSize());
-      });
+  return WritePointListPage(workspace, row, PointList::kSinglePoint);
 }
 
 std::optional<fs::path> WriteSpeedingPage(Workspace& workspace, size_t row) {
-  const TrackGrid* points = PointsOf(workspace);
-  if (!points || row >= points->size()) return std::nullopt;
-  return WriteDataViewPage(
-      workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
-        return RenderPointListPage(context, track, title, row, PointList::kSpeeding,
-                                   workspace.view.MapSize());
-      });
+  return WritePointListPage(workspace, row, PointList::kSpeeding);
 }
 
 std::optional<fs::path> WriteStopListPage(Workspace& workspace, const Stop& stop) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points || stop.rows.last >= points->size()) return std::nullopt;
   return WriteDataViewPage(
       workspace, [&](const PageContext& context, const PageTrack& track, const std::string& title) {
@@ -98,7 +91,7 @@ std::optional<fs::path> WriteStopListPage(Workspace& workspace, const Stop& stop
 
 std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
                                             const SegmentPageRequest& request) {
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   const RowRange rows = request.segment.rows;
   if (!points || rows.last >= points->size() || rows.first > rows.last) return std::nullopt;
   Trip& trip = workspace.trip;

@@ -8,11 +8,6 @@
 namespace velarion {
 namespace {
 
-const TrackGrid* PointsOf(const Workspace& workspace) {
-  const std::optional<OpenTrack>& track = workspace.trip.track;
-  return track && !track->points.empty() ? &track->points : nullptr;
-}
-
 // Rows of a list that hold rows of the track.
 template <typename List>
 const auto* Entry(const List& list, size_t row) {
@@ -47,7 +42,7 @@ std::optional<double> SpeedLimitOf(const Options& options) {
 void ListWholeTrack(Workspace& workspace) {
   Trip& trip = workspace.trip;
   trip.views = {};
-  const TrackGrid* points = PointsOf(workspace);
+  const TrackGrid* points = TrackPointsOf(workspace.trip);
   if (!points) return;
   TrackViewLists lists = TrackViewListsOf(workspace, SpeedLimitOf(workspace.options));
   trip.views = {.times = ZoneTimeTexts(*points, workspace.formats),
@@ -60,27 +55,27 @@ void ListWholeTrack(Workspace& workspace) {
 
 void ShowPointPage(Workspace& workspace, size_t row) {
   const RowRange listed = workspace.trip.views.listed;
-  if (!PointsOf(workspace) || listed.first + row > listed.last) return;
+  if (!TrackPointsOf(workspace.trip) || listed.first + row > listed.last) return;
   ShowRowMap(workspace, WriteSinglePointPage(workspace, listed.first + row), false);
 }
 
 void ShowStopListPage(Workspace& workspace, size_t row) {
   const Stop* stop = Entry(workspace.trip.views.stops, row);
-  if (!PointsOf(workspace) || !stop) return;
+  if (!TrackPointsOf(workspace.trip) || !stop) return;
   const Stop chosen = *stop;
   ShowRowMap(workspace, WriteStopListPage(workspace, chosen), true);
 }
 
 void ShowSpeedingPage(Workspace& workspace, size_t row) {
   const size_t* point = Entry(workspace.trip.views.speeding, row);
-  if (!PointsOf(workspace) || !point) return;
+  if (!TrackPointsOf(workspace.trip) || !point) return;
   ShowRowMap(workspace, WriteSpeedingPage(workspace, *point), true);
 }
 
 void ShowSegmentPage(Workspace& workspace, size_t row) {
   TrackViews& views = workspace.trip.views;
   const Totals* segment = Entry(views.segments, row);
-  if (!PointsOf(workspace) || !segment) return;
+  if (!TrackPointsOf(workspace.trip) || !segment) return;
   const Totals chosen = *segment;
   const std::optional<SegmentPage> page =
       WriteSegmentPage(workspace, {.segment = chosen, .speeding_rows = views.speeding});

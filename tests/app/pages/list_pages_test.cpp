@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "pages/playback/stop_page.h"
+#include "support/staged_trip.h"
 #include "track/data_views.h"
 #include "trip/pages/blog_pages.h"
 #include "trip/pages/data_view_pages.h"
@@ -19,7 +20,6 @@
 namespace velarion {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -27,19 +27,6 @@ using testing::SizeIs;
 
 constexpr std::string_view kBlueMarker = "mapfiles/marker_blue.png";
 constexpr std::string_view kOrangeMarker = "mapfiles/marker_orange.png";
-
-// 25 points in two segments, 0 to 19 and 20 to 24. Points 4 to 7 stand on one spot, half an hour
-// apart.
-TrackGrid PointsWithAStay() {
-  TrackGrid points = StagedPoints(25);
-  for (size_t row = 5; row <= 7; ++row) {
-    points[row].position = points[4].position;
-    points[row].utc = points[row - 1].utc + 1800s;
-  }
-  for (size_t row = 8; row < points.size(); ++row) points[row].utc = points[7].utc + 10s * row;
-  points[20].break_point = true;
-  return points;
-}
 
 // Clicks the marker with that picture at the point, whatever stands above it.
 void ClickMarker(PageProbe& page, GeoPoint position, std::string_view icon) {
@@ -59,7 +46,8 @@ bool InfoHolds(PageProbe& page, std::string_view text) {
 struct ListPages : testing::Test {
   explicit ListPages(LayoutMode layout = LayoutMode::kTrackOnly)
       : test({.layout_mode = layout}, service.SettingsText()) {
-    StageTrack(test, PointsWithAStay(), "day.pvx");
+    // Points 4 to 7 stand on one spot; the second segment is 20 to 24.
+    StageTrack(test, PointsWithAStay(25, 4, 20), "day.pvx");
     workspace.options.stop_distance = 1;
     workspace.options.stop_time = 3000;
   }

@@ -13,7 +13,6 @@
 namespace velarion {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -21,21 +20,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// Twelve points, of which 3 to 6 stand on one spot for half an hour each; a second segment starts
-// at 8.
-TrackGrid PointsWithAStay() {
-  TrackGrid points = StagedPoints(12);
-  for (size_t row = 4; row <= 6; ++row) {
-    points[row].position = points[3].position;
-    points[row].utc = points[row - 1].utc + 1800s;
-  }
-  for (size_t row = 7; row < points.size(); ++row) points[row].utc = points[6].utc + 10s * row;
-  points[8].break_point = true;
-  return points;
-}
-
 struct DataViewPages : testing::Test {
-  DataViewPages() { StageTrack(test, PointsWithAStay(), "day.pvx"); }
+  // Points 3 to 6 stand on one spot; the second segment is 8 to 11.
+  DataViewPages() { StageTrack(test, PointsWithAStay(12, 3, 8), "day.pvx"); }
 
   size_t Count(std::string_view text, std::string_view part) {
     size_t count = 0;

@@ -1,0 +1,21 @@
+#include "app/main_window/step_column.h"
+
+#include <QBoxLayout>
+
+#include "app/logger/logger_step.h"
+#include "app/main_window/window_context.h"
+
+namespace velarion {
+
+QWidget* StepColumn(WindowContext& context, int width,
+                    const std::function<void(QVBoxLayout& steps)>& add_steps) {
+  auto* column = new QWidget;
+  column->setFixedWidth(width);
+  auto* steps = new QVBoxLayout(column);
+  steps->setContentsMargins(kLayoutGap, kLayoutGap, kLayoutGap, 0);
+  if (!context.workspace.edition.hide_logger_box) steps->addWidget(new LoggerStep(context));
+  add_steps(*steps);
+  return column;
+}
+
+}  // namespace velarion
