@@ -53,13 +53,16 @@ TEST(ManyTrips, OpeningFiftyTripsDoesNotGrowTheMemory) {
     ASSERT_TRUE(test.workspace.trip.photos[0].point_row) << trip;
     resident.push_back(ResidentBytes());
   }
+  // Each trip wrote its pages anew rather than beside the last ones.
+  EXPECT_EQ(FolderContents(test.workspace.folders.program / "html").size(), 3U);
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
   // The first few settle caches and the allocator's pools; after them a trip may not stay behind.
   const size_t settled = resident[4];
   const size_t most = *std::max_element(resident.begin() + 5, resident.end());
   EXPECT_LT(most, settled + (1 << 20)) << "after 5 trips " << settled << " bytes, at most " << most
                                        << " later, " << resident.back() << " at the end";
-  // Each trip wrote its pages anew rather than beside the last ones.
-  EXPECT_EQ(FolderContents(test.workspace.folders.program / "html").size(), 3U);
 }
 
 }  // namespace
