@@ -73,11 +73,7 @@ enum class Moment { kGeotags, kPages, kExport, kHistory, kSettings };
 // A user's trip and one comment on it, written in a run that ends as it should.
 struct KilledRoad : testing::TestWithParam<Moment> {
   KilledRoad() {
-    IniDocument settings(service.SettingsText());
-    settings.Set("Service", "DatabasePort", std::to_string(kRefusingPort));
-    settings.Set("Info", "setLanguage", "1");
-    settings.Set("Info", "setSec", "1");
-    folder.Write(program / "velarion-ap.ini", settings.Text());
+    folder.Write(program / "velarion-ap.ini", StartedUserSettings(service.SettingsText()).Text());
     fs::create_directories(track.parent_path());
     fs::create_directories(exports);
     fs::copy_file(SourceTree() / "samples/north-coast.pvx", track);

@@ -33,29 +33,15 @@ using testing::StartsWith;
 const std::vector<std::string> kPhotos = {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG",
                                           "IMG_0004.JPG", "IMG_0005.JPG", "IMG_0006.JPG"};
 
-std::vector<std::string> LinesOf(const fs::path& file) {
-  std::vector<std::string> lines;
-  if (!FileExists(file)) return lines;
-  const std::string text = ReadFile(file);
-  for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
-  return lines;
-}
-
 // A new user with the sample trip, copied into a folder of their own, and an account at the local
 // service. The program starts in the mode with every command.
 struct MainRoad : testing::Test {
   MainRoad() {
     SignUp(service, kAlice);
-    IniDocument settings(service.SettingsText());
-    settings.Set("Service", "DatabasePort", std::to_string(kRefusingPort));
-    settings.Set("Info", "setLanguage", "1");
-    settings.Set("Info", "setSec", "1");
+    IniDocument settings = StartedUserSettings(service.SettingsText());
     settings.Set("Generate", "ChooseMode", "1");
     folder.Write(program / "velarion-ap.ini", settings.Text());
-    const fs::path opener =
-        folder.Write("data/bin/xdg-open", fmt::format("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{}'\n",
-                                                      (folder / "opened.txt").native()));
-    fs::permissions(opener, fs::perms::owner_all);
+    InstallRecordingOpener(folder / "data", folder / "opened.txt");
     fs::create_directories(track.parent_path());
     fs::copy_file(SourceTree() / "samples/north-coast.pvx", track);
     fs::copy(SourceTree() / "samples/north-coast-photos", photos);

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fmt/core.h>
+
 #include "app/qt_text.h"
+#include "base/file_replacement.h"
+#include "base/files.h"
 #include "base/folders.h"
+#include "base/text.h"
+#include "support/scripted_server.h"
 
 namespace velarion {
 
@@ -57,6 +63,29 @@ std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
   return text;
+}
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+  std::vector<std::string> lines;
+  if (!FileExists(file)) return lines;
+  const std::string text = ReadFile(file);
+  for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
+  return lines;
+}
+
+IniDocument StartedUserSettings(const std::string& service_settings) {
+  IniDocument settings(service_settings);
+  settings.Set("Service", "DatabasePort", std::to_string(kRefusingPort));
+  settings.Set("Info", "setLanguage", "1");
+  settings.Set("Info", "setSec", "1");
+  return settings;
+}
+
+void InstallRecordingOpener(const fs::path& data, const fs::path& record) {
+  const fs::path opener = data / "bin/xdg-open";
+  fs::create_directories(opener.parent_path());
+  ReplaceFile(opener, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{}'\n", record.native()));
+  fs::permissions(opener, fs::perms::owner_all);
 }
 
 }  // namespace velarion

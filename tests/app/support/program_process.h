@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ini_document.h"
+
 namespace velarion {
 
 // The program as a user starts it: build/bin/velarion-ap, in a process of its own, without a
@@ -33,5 +35,15 @@ class ProgramProcess {
 
 // The driver's lines: each string one line.
 std::string Lines(const std::vector<std::string>& lines);
+
+// A file's lines; none when it is not there.
+std::vector<std::string> LinesOf(const std::filesystem::path& file);
+
+// The settings of a user past the first start (language chosen, logger settings seen), with the
+// service of `service_settings` and no database that answers.
+IniDocument StartedUserSettings(const std::string& service_settings);
+
+// Puts a desktop opener in `data`/bin that adds each address it is given to `record`.
+void InstallRecordingOpener(const std::filesystem::path& data, const std::filesystem::path& record);
 
 }  // namespace velarion

@@ -58,28 +58,14 @@ std::string NoisyPhoto(const std::string& capture_time, unsigned seed) {
 struct KilledUpload : testing::Test {
   KilledUpload() {
     SignUp(service, kAlice);
-    IniDocument settings(service.SettingsText());
+    IniDocument settings = StartedUserSettings(service.SettingsText());
     settings.Set("Service", "FtpPort", std::to_string(ftp.port()));
-    settings.Set("Service", "DatabasePort", std::to_string(kRefusingPort));
-    settings.Set("Info", "setLanguage", "1");
-    settings.Set("Info", "setSec", "1");
     settings.Set("Generate", "ChooseMode", "1");
     folder.Write(program / "velarion-ap.ini", settings.Text());
-    const fs::path opener =
-        folder.Write("data/bin/xdg-open", fmt::format("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{}'\n",
-                                                      (folder / "opened.txt").native()));
-    fs::permissions(opener, fs::perms::owner_all);
+    InstallRecordingOpener(folder / "data", folder / "opened.txt");
   }
 
   std::vector<std::string> Log() const { return LinesOf(folder / "log.txt"); }
-  std::vector<std::string> LinesOf(const fs::path& file) const {
-    std::vector<std::string> lines;
-    if (!FileExists(file)) return lines;
-    const std::string text = ReadFile(file);
-    for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
-    return lines;
-  }
-
   // The trip folder in which the file has begun to arrive.
   std::optional<fs::path> FolderReceiving(const std::string& name) const {
     if (!fs::is_directory(home)) return std::nullopt;

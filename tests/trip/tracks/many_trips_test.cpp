@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "base/files.h"
 #include "support/source_tree.h"
 #include "support/test_workspace.h"
@@ -15,14 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Resident memory of this process, in bytes, with what the allocator merely keeps handed back.
+// Resident memory of this process, in bytes, with what the allocator merely keeps handed back. The
+// address sanitizer holds freed memory back on purpose, so under it the bytes still allocated
+// count.
 size_t ResidentBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
   ::malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   size_t total = 0;
   size_t resident = 0;
   statm >> total >> resident;
   return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+#endif
 }
 
 // The sample trip opened fifty times in one run, as a user who goes from trip to trip would:
@@ -55,9 +65,6 @@ TEST(ManyTrips, OpeningFiftyTripsDoesNotGrowTheMemory) {
   }
   // Each trip wrote its pages anew rather than beside the last ones.
   EXPECT_EQ(FolderContents(test.workspace.folders.program / "html").size(), 3U);
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
-#endif
   // The first few settle caches and the allocator's pools; after them a trip may not stay behind.
   const size_t settled = resident[4];
   const size_t most = *std::max_element(resident.begin() + 5, resident.end());
