@@ -9,7 +9,7 @@
 #include "track/statistics.h"
 #include "track/thinning.h"
 #include "track/track_text.h"
-#include "trip/logger/old_logs.h"
+#include "trip/tracks/old_logs.h"
 #include "trip/tracks/track_messages.h"
 
 namespace velarion {

@@ -1,4 +1,4 @@
-#include "trip/upload/photos_only.h"
+#include "trip/photos/photos_only.h"
 
 #include <algorithm>
 
