@@ -1,7 +1,6 @@
 #include "trip/pages/track_only_pages.h"
 
 #include "base/file_replacement.h"
-#include "track/geodesy.h"
 #include "trip/pages/data_view_pages.h"
 #include "trip/tracks/load_track.h"
 
@@ -23,13 +22,6 @@ void ShowRowMap(Workspace& workspace, const std::optional<std::filesystem::path>
   if (to_map_tab) workspace.view.ShowPage(MainPage::kMap);
   workspace.view.ShowRowMap(*page);
   workspace.view.ShowWaitDialog();
-}
-
-Period PeriodOf(const TrackGrid& points, RowRange rows) {
-  const auto local = [](const TrackPoint& point) {
-    return point.utc + LongitudeZone(point.position.longitude);
-  };
-  return {local(points[rows.first]), local(points[rows.last])};
 }
 
 }  // namespace
