@@ -1,5 +1,7 @@
 #include "trip/pages/track_only_pages.h"
 
+#include <optional>
+
 #include "base/file_replacement.h"
 #include "trip/pages/data_view_pages.h"
 #include "trip/tracks/load_track.h"
@@ -24,12 +26,13 @@ void ShowRowMap(Workspace& workspace, const std::optional<std::filesystem::path>
   workspace.view.ShowWaitDialog();
 }
 
-}  // namespace
-
+// None while the limit is off.
 std::optional<double> SpeedLimitOf(const Options& options) {
   if (!options.speed_limit_on) return std::nullopt;
   return options.speed_limit;
 }
+
+}  // namespace
 
 void ListWholeTrack(Workspace& workspace) {
   Trip& trip = workspace.trip;
