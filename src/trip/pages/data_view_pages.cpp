@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "base/files.h"
 #include "base/numbers.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/list_pages.h"

@@ -1,6 +1,5 @@
 #include "trip/pages/track_pages.h"
 
-#include "base/files.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/track_path_pages.h"
 #include "trip/pages/page_writing.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/file_replacement.h"
-#include "base/files.h"
 #include "photos/time_zone_table.h"
 #include "track/geodesy.h"
 #include "track/statistics.h"
