@@ -20,10 +20,11 @@ struct Options {
   SpeedUnit speed_unit = SpeedUnit::kKilometres;
   DumpType dump_type = DumpType::kAllData;
 
+  // No command acts on these three; they are kept so that they are stored as the user left them.
   bool launch_google_earth = true;
   bool save_history_file = false;
-  bool several_photos_per_point = true;
   bool save_detail_page = false;
+  bool several_photos_per_point = true;
   bool use_photo_time_zone = false;
   bool advance_settings = true;  // the photo commands load a preview
 
