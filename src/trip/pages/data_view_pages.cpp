@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/jobs.h"
 #include "base/numbers.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/list_pages.h"
@@ -99,13 +100,16 @@ std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
   std::vector<Stop> stops = StopsWithin(workspace, rows);
   const PageContext context = PageContextOf(workspace);
   const PhotoTable slides = MakeSlideTable(context, trip.photos);
-  const TrackPathPages pages = RenderSegmentPages(
-      context, PageTrackOf(trip), files.small_page.stem().native(),
-      {.rows = rows,
-       .distance = workspace.formats.Number(GeneralNumber(request.segment.kilometres)),
-       .marks = {.stops = stops, .speeding_rows = request.speeding_rows},
-       .photos = trip.photos,
-       .slides = slides});
+  const PageTrack track = PageTrackOf(trip);
+  const SegmentContent segment = {
+      .rows = rows,
+      .distance = workspace.formats.Number(GeneralNumber(request.segment.kilometres)),
+      .marks = {.stops = stops, .speeding_rows = request.speeding_rows},
+      .photos = trip.photos,
+      .slides = slides};
+  const TrackPathPages pages = workspace.jobs.Run([&](Progress& progress) {
+    return RenderSegmentPages(context, track, files.small_page.stem().native(), segment, &progress);
+  });
   ReplacePageFiles({{files.small_page, pages.small_page}, {files.full_page, pages.full_page}});
 
   SetTrackSmallPage(trip, files.small_page);
