@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/main_window/photo_columns.h"
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/web/page_elements.h"
 #include "app/web/web_view.h"
+#include "app/widgets/photo_columns.h"
 #include "exif/pictures.h"
 #include "trip/map/manual_positioning.h"
 #include "trip/map/page_position.h"

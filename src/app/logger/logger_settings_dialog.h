@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/logger/logger_settings_form.h"
 
 class QComboBox;

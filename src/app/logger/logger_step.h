@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QTimer>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/logger/serial_logger.h"
 
 class QComboBox;

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/context/window_context.h"
 #include "app/dialogs/comment_editor.h"
 #include "app/main_window/export_box.h"
-#include "app/main_window/window_context.h"
 #include "app/web/web_view.h"
 #include "app/widgets/photo_preview.h"
 #include "exif/pictures.h"

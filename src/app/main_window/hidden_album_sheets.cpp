@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/pages/web_album_linking.h"
 #include "trip/pages/web_album_sites.h"
 

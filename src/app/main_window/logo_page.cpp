@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/map/logo_slot.h"
 
 namespace velarion {

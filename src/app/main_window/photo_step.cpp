@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/main_window/photo_grid_view.h"
 #include "app/main_window/step_button.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 

@@ -1,6 +1,6 @@
 #include "app/main_window/track_tables.h"
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/widgets/text_table.h"
 #include "base/numbers.h"
 #include "track/data_views.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "app/context/window_context.h"
 #include "app/main_window/hidden_album_sheets.h"
-#include "app/main_window/window_context.h"
 #include "trip/pages/web_album_linking.h"
 
 namespace velarion {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window/main_actions.h"
-#include "app/main_window/photo_selection.h"
-#include "app/main_window/window_state.h"
+#include "app/context/main_actions.h"
+#include "app/context/photo_selection.h"
+#include "app/context/window_state.h"
 #include "app/waits.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/listeners.h"

@@ -1,4 +1,4 @@
-#include "app/main_window/window_state.h"
+#include "app/context/window_state.h"
 
 #include "trip/workspace.h"
 #include "upload/job/resume_records.h"
