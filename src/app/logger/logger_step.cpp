@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/context/window_context.h"
 #include "app/qt_text.h"
 
 namespace velarion {

@@ -17,7 +17,6 @@
 #include "app/web/web_view.h"
 #include "app/widgets/photo_preview.h"
 #include "exif/pictures.h"
-#include "photos/photo_list.h"
 #include "trip/photos/comment_preview.h"
 #include "trip/photos/comments.h"
 #include "trip/photos/list_editing.h"

@@ -1,6 +1,5 @@
 #include "app/main_window/track_step.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
