@@ -78,10 +78,9 @@ QLayout* PositioningDialog::ToolRow() {
 }
 
 QLayout* PositioningDialog::PhotoRow() {
-  std::vector<TableColumn> columns = PhotoColumns(photos_, context_.workspace.formats);
-  columns[2].header = LangKey{"Grid_Dlg", "lang_00202", "Camera Time"};
   table_ = new TextTable(
-      "StringGrid1", controls_, [this] { return photos_.size(); }, columns);
+      "StringGrid1", controls_, [this] { return photos_.size(); },
+      PhotoColumns(photos_, context_.workspace.formats));
   table_->SetColumnWidths({30, 120, 150, 135, 135});
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setFixedHeight(kPreviewSize.height());
