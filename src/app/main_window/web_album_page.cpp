@@ -81,7 +81,7 @@ WebAlbumPage::WebAlbumPage(WindowContext& context) {
     const std::optional<std::vector<WebAlbum>> albums = FetchWebAlbums(workspace, account);
     if (!albums) return;
     for (const WebAlbum& album : *albums) {
-      albums_->addItem(QString::fromStdString(album.title), QString::fromStdString(album.id));
+      albums_->addItem(ToQString(album.title), ToQString(album.id));
     }
     albums_->setCurrentIndex(-1);
     step2_->setEnabled(true);
@@ -95,7 +95,7 @@ WebAlbumPage::WebAlbumPage(WindowContext& context) {
       for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(true);
     });
     LinkWebAlbum(workspace, album_account_, album_id, [this](std::string_view text) {
-      status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      status_->setText(ToQString(text));
       status_->repaint();
     });
   });
