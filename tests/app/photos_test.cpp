@@ -169,9 +169,7 @@ class PhotosInWindow : public testing::Test {
   void ShowPhoto(int row) {
     auto& grid = app().Find<QTableView>("StringGrid2");
     ASSERT_TRUE(grid.isVisible());
-    const QPoint cell = grid.visualRect(grid.model()->index(row, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    DoubleClickCell(grid, row, 1);
     ASSERT_TRUE(app().Find("Comment").isVisible());
   }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QTableView>
-#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -96,14 +95,12 @@ TEST_F(SampleTrip, ThreePagesLoadPlayAndOpenEachPhotoOnItsOwnPoint) {
   EXPECT_THAT(shown.Map().MarkersWith("GIS3.png"), SizeIs(3));
   auto& grid = app.Find<QTableView>("StringGrid2");
   for (const int row : {4, 3, 5}) {
-    const QPoint cell = grid.visualRect(grid.model()->index(row, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    ClickCell(grid, row, 1);
     ASSERT_TRUE(WaitFor([&] { return Info(shown).starts_with(Name(row)); })) << Name(row);
     EXPECT_EQ(Readouts(shown), ReadoutsOf(row));
   }
   Screenshot(app.window(), "sample_trip_window");
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                    grid.visualRect(grid.model()->index(0, 1)).center());
+  ClickCell(grid, 0, 1);
   EXPECT_TRUE(WaitFor([&] { return Info(shown).empty(); }));
   EXPECT_THAT(shown.Faults(), IsEmpty());
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -31,6 +32,18 @@ void Click(const QWidget& window, const char* name) {
   ASSERT_TRUE(button.isVisible()) << name;
   ASSERT_TRUE(button.isEnabled()) << name;
   button.click();
+}
+
+void ClickCell(QTableView& table, int row, int column) {
+  const QModelIndex cell = table.model()->index(row, column);
+  table.scrollTo(cell);
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+}
+
+void DoubleClickCell(QTableView& table, int row, int column) {
+  ClickCell(table, row, column);
+  const QPoint place = table.visualRect(table.model()->index(row, column)).center();
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, place);
 }
 
 QWidget* ShownWindow(const char* name) {
