@@ -58,11 +58,7 @@ std::string RowNumber(size_t row) { return std::to_string(row + 1); }
 
 TextTable* Table(WindowContext& context, const char* name, Rows rows,
                  std::vector<TableColumn> columns) {
-  std::vector<int> widths;
-  widths.reserve(columns.size());
-  for (const TableColumn& column : columns) widths.push_back(column.width);
   auto* table = new TextTable(name, context.controls, std::move(rows), std::move(columns));
-  table->SetColumnWidths(widths);
   context.refreshed.Add([table](const WindowState&) { table->Reload(); });
   return table;
 }

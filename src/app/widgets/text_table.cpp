@@ -96,8 +96,11 @@ TextTable::TextTable(const char* name, Controls& controls, std::function<size_t(
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setResizeContentsPrecision(50);
 
+  std::vector<int> widths;
+  widths.reserve(model_->columns.size());
+  for (const TableColumn& column : model_->columns) widths.push_back(column.width);
+  SetColumnWidths(widths);
   for (int column = 0; column < model_->columnCount({}); ++column) {
-    setColumnWidth(column, model_->columns[column].width);
     controls.Bind(model_->columns[column].header, [this, column](const QString& text) {
       model_->SetHeader(column, text);
       FitColumns();
