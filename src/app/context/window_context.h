@@ -17,8 +17,8 @@
 
 namespace velarion {
 
-// What the panels, pages and commands of the main window share: the workspace, the one way to run
-// a command, and the news that each of them may ask for.
+// What the panels, pages, dialogs and commands of the main window share: the workspace, the one way
+// to run a command, and the news that each of them may ask for.
 class WindowContext {
  public:
   using Command = std::function<void()>;

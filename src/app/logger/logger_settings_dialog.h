@@ -15,7 +15,7 @@ namespace velarion {
 class WindowContext;
 
 // Sets up a logger that is attached as a drive. It frees itself when it is closed.
-class LoggerSettingsDialog : public QDialog {
+class LoggerSettingsDialog final : public QDialog {
  public:
   LoggerSettingsDialog(WindowContext& context, const LoggerSettingsForm& form);
 

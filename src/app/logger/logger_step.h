@@ -15,7 +15,7 @@ namespace velarion {
 class WindowContext;
 
 // The first step in the edition for the serial logger: its port, its status, download and erase.
-class LoggerStep : public QGroupBox {
+class LoggerStep final : public QGroupBox {
  public:
   explicit LoggerStep(WindowContext& context);
 
