@@ -16,8 +16,7 @@ namespace velarion {
 namespace {
 
 void AddHiddenSheet(const char* name, QWidget& page, std::initializer_list<QWidget*> controls) {
-  QWidget* sheet = Hidden(new QWidget, page);
-  sheet->setObjectName(name);
+  QWidget* sheet = Hidden<QWidget>(name, page);
   auto* row = new QHBoxLayout(sheet);
   for (QWidget* control : controls) row->addWidget(control);
 }

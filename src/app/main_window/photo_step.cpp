@@ -40,8 +40,7 @@ PhotoStep::PhotoStep(WindowContext& context) {
 // The hidden "Advance Settings" box: while it is ticked, showing a photo loads its preview. Its
 // state is stored as soon as it changes. The window keeps its width, which the box once set.
 void PhotoStep::AddAdvanceSettings(WindowContext& context) {
-  auto* box = Hidden(new QCheckBox, *this);
-  box->setObjectName("CheckBox6");
+  auto* box = Hidden<QCheckBox>("CheckBox6", *this);
   context.controls.Bind(Caption(LangKey{"Main_Form", "lang_00006", "Advance Settings"}) + ": ",
                         [box](const QString& text) { box->setText(text); });
 

@@ -60,4 +60,12 @@ Control* Hidden(Control* control, QWidget& owner) {
   return control;
 }
 
+// The same for a new control of that name.
+template <typename Control>
+Control* Hidden(const char* name, QWidget& owner) {
+  auto* control = Hidden(new Control, owner);
+  control->setObjectName(name);
+  return control;
+}
+
 }  // namespace velarion
