@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -40,12 +39,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 const fs::path kSample = SourceTree() / "samples/north-coast.pvx";
-
-void ChooseSecondDay(QWidget& chooser) {
-  Click(chooser, "Button1");
-  Find<QTreeWidget>(chooser, "ListView1").topLevelItem(1)->setCheckState(0, Qt::Checked);
-  Click(chooser, "Button1");
-}
 
 // As ExifTool reads them, in name order.
 std::vector<GeoPoint> Positions(const fs::path& folder) {
@@ -142,7 +135,9 @@ class PhotosInWindow : public testing::Test {
 
   void OpenTrackAndPhotos() {
     app().prompts.chosen_files = {{track_}};
-    if (!where_.start) app().WhenShown("TForm16", ChooseSecondDay);
+    // The sample's second day.
+    if (!where_.start)
+      app().WhenShown("TForm16", [](QWidget& chooser) { ChooseTrackRow(chooser, 1); });
     app().Click("SpeedButton14");
     app().prompts.chosen_files = {photos_};
     app().Trigger("BitBtn5");

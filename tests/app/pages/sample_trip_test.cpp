@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QTableView>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -34,11 +33,7 @@ struct SampleTrip : testing::Test {
 
   void OpenTrip() {
     app.prompts.chosen_files = {{SourceTree() / "samples/north-coast.pvx"}};
-    app.WhenShown("TForm16", [](QWidget& chooser) {
-      Click(chooser, "Button1");
-      Find<QTreeWidget>(chooser, "ListView1").topLevelItem(1)->setCheckState(0, Qt::Checked);
-      Click(chooser, "Button1");
-    });
+    app.WhenShown("TForm16", [](QWidget& chooser) { ChooseTrackRow(chooser, 1); });  // day two
     app.Click("SpeedButton14");
     app.prompts.chosen_files = {photos};
     app.Trigger("BitBtn5");

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <stdexcept>
 
 #include "app/web/web_view.h"
@@ -44,6 +45,13 @@ void DoubleClickCell(QTableView& table, int row, int column) {
   ClickCell(table, row, column);
   const QPoint place = table.visualRect(table.model()->index(row, column)).center();
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, place);
+}
+
+void ChooseTrackRow(QWidget& chooser, int row) {
+  Click(chooser, "Button1");
+  ASSERT_TRUE(chooser.isVisible()) << "nothing is ticked yet";
+  Find<QTreeWidget>(chooser, "ListView1").topLevelItem(row)->setCheckState(0, Qt::Checked);
+  Click(chooser, "Button1");
 }
 
 QWidget* ShownWindow(const char* name) {

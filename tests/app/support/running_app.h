@@ -34,6 +34,10 @@ void Click(const QWidget& window, const char* name);
 void ClickCell(QTableView& table, int row, int column);
 void DoubleClickCell(QTableView& table, int row, int column);
 
+// Answers the track chooser with `row` ticked. Start is pressed once before, and must do nothing
+// while no row is ticked.
+void ChooseTrackRow(QWidget& chooser, int row);
+
 // The window of that name, while it is shown; else null.
 QWidget* ShownWindow(const char* name);
 
