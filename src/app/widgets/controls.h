@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -51,6 +52,9 @@ class Controls {
   const Language& language_;
   Listeners<> bindings_;
 };
+
+// The thin bar without a text that a window shows the progress of its job in.
+QProgressBar* ThinProgressBar(const char* name);
 
 // Gives `owner` a control that works, but that no layout shows.
 template <typename Control>
