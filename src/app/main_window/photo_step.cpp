@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/main_window/photo_grid_view.h"
 #include "app/main_window/step_button.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 
@@ -40,8 +40,7 @@ PhotoStep::PhotoStep(WindowContext& context) {
 // The hidden "Advance Settings" box: while it is ticked, showing a photo loads its preview. Its
 // state is stored as soon as it changes. The window keeps its width, which the box once set.
 void PhotoStep::AddAdvanceSettings(WindowContext& context) {
-  auto* box = Hidden(new QCheckBox, *this);
-  box->setObjectName("CheckBox6");
+  auto* box = Hidden<QCheckBox>("CheckBox6", *this);
   context.controls.Bind(Caption(LangKey{"Main_Form", "lang_00006", "Advance Settings"}) + ": ",
                         [box](const QString& text) { box->setText(text); });
 
