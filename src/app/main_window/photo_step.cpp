@@ -9,6 +9,7 @@
 #include "app/context/window_context.h"
 #include "app/main_window/photo_grid_view.h"
 #include "app/main_window/step_button.h"
+#include "trip/program/stored_choices.h"
 
 namespace velarion {
 
@@ -45,10 +46,8 @@ void PhotoStep::AddAdvanceSettings(WindowContext& context) {
                         [box](const QString& text) { box->setText(text); });
 
   Workspace& workspace = context.workspace;
-  context.On(box, &QCheckBox::toggled, [&workspace, box] {
-    workspace.options.advance_settings = box->isChecked();
-    workspace.settings.WriteInteger("Generate", "Check6", box->isChecked());
-  });
+  context.On(box, &QCheckBox::toggled,
+             [&workspace, box] { SetAdvanceSettings(workspace, box->isChecked()); });
   context.refreshed.Add([&options = workspace.options, box](const WindowState&) {
     box->setChecked(options.advance_settings);
   });
