@@ -63,6 +63,11 @@ struct ServiceSettings {
   const std::string& SiteAddress(bool chinese) const {
     return chinese ? service_base_url : international_base_address;
   }
+
+  // The maker's pages that the program's links open.
+  std::string FaqAddress() const { return maker_web_address + "webPage/support_FAQ.php"; }
+  std::string NewsAddress() const { return maker_web_address + "webPage/info.html"; }
+  std::string MapSignUpPage() const { return map_sign_up_address + "apis/maps/signup.html"; }
 };
 
 // True for "localhost", 127.x.x.x and [::1]; `host` may carry a port.

@@ -14,16 +14,14 @@ void AddLinkCommands(MainWindow& window) {
   const ServiceSettings& service = workspace.service;
   const MainActions& actions = context.actions;
 
-  context.Handle(actions.open_faq, [&] {
-    launcher.OpenAddress(service.maker_web_address + "webPage/support_FAQ.php");
-  });
+  context.Handle(actions.open_faq, [&] { launcher.OpenAddress(service.FaqAddress()); });
   context.Handle(actions.open_maker_site, [&] { launcher.OpenAddress(service.maker_web_address); });
   context.Handle(actions.open_service_site, [&] {
     launcher.OpenAddress(service.SiteAddress(workspace.language.IsChinese()));
   });
   context.AddCommand("signAPi_btn",
                      LangKey{"Google_Maps", "lang_90114", "Sign up for the Google Maps API"},
-                     [&] { launcher.OpenAddress(MapSignUpPage(service)); });
+                     [&] { launcher.OpenAddress(service.MapSignUpPage()); });
 
   const auto show_about = [&] { ShowAboutBox(workspace, &window); };
   context.Handle(actions.about, show_about);

@@ -12,10 +12,6 @@
 
 namespace velarion {
 
-std::string MapSignUpPage(const ServiceSettings& service) {
-  return service.map_sign_up_address + "apis/maps/signup.html";
-}
-
 void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
   constexpr LangKey kKey{"Google_Maps", "lang_90115", "Your registered Google API key"};
   auto* dialog = new QDialog(parent);
@@ -45,7 +41,7 @@ void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
   ok->setDefault(true);
 
   QObject::connect(sign_up, &QPushButton::clicked, [&workspace] {
-    workspace.launcher.OpenAddress(MapSignUpPage(workspace.service));
+    workspace.launcher.OpenAddress(workspace.service.MapSignUpPage());
   });
   QObject::connect(ok, &QPushButton::clicked, [&workspace, dialog, key] {
     SetMapApiKey(workspace, key->text().toStdString());

@@ -1,5 +1,10 @@
 #include "trip/program/start_up.h"
 
+#include <chrono>
+#include <optional>
+
+#include "base/numbers.h"
+#include "net/probes.h"
 #include "trip/pages/start_map.h"
 #include "trip/photos/camera_clock.h"
 #include "trip/program/language_choice.h"
@@ -28,6 +33,17 @@ void GoOffline(Workspace& workspace) {
   workspace.view.Refresh();
   workspace.prompts.ShowError(
       workspace.language.LangText("Google_Maps", "lang_90083", "No internet"));
+}
+
+bool TestEchoConnection(Workspace& workspace) {
+  constexpr std::chrono::seconds kEchoTimeOut{20};
+  const ServiceSettings& service = workspace.service;
+  const std::optional<int> port = ParseInteger(service.echo_port);
+  if (service.echo_host.empty() || !port) return false;
+  const bool connected = workspace.jobs.Run(
+      [&](Progress&) { return CanConnect(service.echo_host, *port, kEchoTimeOut); });
+  if (!connected) GoOffline(workspace);
+  return connected;
 }
 
 }  // namespace velarion

@@ -15,4 +15,8 @@ void StartUp(Workspace& workspace, bool service_reachable);
 // The program is offline from now on, and the user is told.
 void GoOffline(Workspace& workspace);
 
+// The connection test: tries the echo host of the [Service] settings, and goes offline when it
+// answers not. Without a host or a port that is a number nothing is tried: none is connected.
+bool TestEchoConnection(Workspace& workspace);
+
 }  // namespace velarion

@@ -106,7 +106,7 @@ std::optional<VersionPage> CheckForUpdate(Workspace& workspace) {
     // Nobody asked for this check, so nobody is told that it failed.
   }
   if (!page) return std::nullopt;
-  if (page->info) workspace.launcher.OpenAddress(service.maker_web_address + "webPage/info.html");
+  if (page->info) workspace.launcher.OpenAddress(service.NewsAddress());
   return page->OffersUpdateOf(ProgramVersion()) ? page : std::nullopt;
 }
 
