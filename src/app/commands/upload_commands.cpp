@@ -4,8 +4,8 @@
 #include "app/main_window/main_window.h"
 #include "app/upload/login_dialog.h"
 #include "app/upload/upload_window.h"
+#include "trip/pages/web_album_linking.h"
 #include "trip/upload/upload_entry.h"
-#include "upload/copies/upload_pages.h"
 #include "upload/job/resume_records.h"
 
 namespace velarion {
@@ -36,10 +36,7 @@ void AddUploadCommands(MainWindow& window) {
       LogInAndUpload(context, *form, /*resume=*/true);
   });
   context.Handle(context.actions.upload_photos_only, [&] { PreparePhotosOnlyUpload(workspace); });
-  context.AddCommand("Button33", [&trip = workspace.trip] {
-    if (trip.pages.main_page.empty()) return;
-    ReplaceAlbumPhotoLinks(trip.pages.main_page.parent_path(), trip.web_album_photos);
-  });
+  context.AddCommand("Button33", [&workspace] { RelinkAlbumCopies(workspace); });
 }
 
 }  // namespace velarion

@@ -29,7 +29,7 @@ void PhotoSelection::Select(size_t row) {
 bool PhotoSelection::Show(size_t row) {
   Select(row);
   if (!workspace_.options.one_photo_on_map) {
-    OpenTripPage();
+    OpenPhotoTripPage(workspace_);
     return false;
   }
   shown_file_ = workspace_.trip.photos.at(row).file;
@@ -42,16 +42,6 @@ void PhotoSelection::FollowList() {
   current_row_ = current_row();
   if (!shown_row()) ShowNone();
   if (!track || point_row >= track->points.size()) point_row.reset();
-}
-
-void PhotoSelection::OpenTripPage() {
-  const std::filesystem::path page = workspace_.trip.pages.main_page;
-  if (!page.empty()) {
-    workspace_.view.ShowWaitDialog();
-    workspace_.launcher.OpenFile(page);
-  } else if (workspace_.trip.track) {
-    WritePhotoTripPages(workspace_);
-  }
 }
 
 }  // namespace velarion

@@ -39,8 +39,6 @@ class PhotoSelection {
   std::optional<size_t> point_row;  // the current row of the track
 
  private:
-  void OpenTripPage();
-
   Workspace& workspace_;
   std::optional<size_t> current_row_;
   std::filesystem::path shown_file_;

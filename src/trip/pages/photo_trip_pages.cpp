@@ -1,5 +1,7 @@
 #include "trip/pages/photo_trip_pages.h"
 
+#include <filesystem>
+
 #include "pages/photopage/photo_trip_pages.h"
 #include "photos/photo_list.h"
 #include "trip/pages/page_writing.h"
@@ -47,6 +49,16 @@ void WritePhotoTripPages(Workspace& workspace, const PhotoTripRequest& request) 
   NumberMarkers(trip.photos);
   ShowWrittenPage(workspace, trip.pages.small_page);
   SaveGeotags(workspace);
+}
+
+void OpenPhotoTripPage(Workspace& workspace) {
+  const std::filesystem::path page = workspace.trip.pages.main_page;
+  if (!page.empty()) {
+    workspace.view.ShowWaitDialog();
+    workspace.launcher.OpenFile(page);
+  } else if (workspace.trip.track) {
+    WritePhotoTripPages(workspace);
+  }
 }
 
 }  // namespace velarion

@@ -14,4 +14,8 @@ struct PhotoTripRequest {
 // Throws Error, and then leaves pages, paths, history and browser as they were.
 void WritePhotoTripPages(Workspace& workspace, const PhotoTripRequest& request = {});
 
+// Opens the trip's main page in the user's browser, with the wait box over the window. A trip
+// whose photo pages are not written yet gets them now.
+void OpenPhotoTripPage(Workspace& workspace);
+
 }  // namespace velarion

@@ -8,6 +8,7 @@
 #include "pages/album/flickr_feed.h"
 #include "trip/pages/page_writing.h"
 #include "trip/pages/preview.h"
+#include "upload/copies/upload_pages.h"
 
 namespace velarion {
 namespace {
@@ -157,6 +158,12 @@ void PointPagesAtWebAlbum(Workspace& workspace, const WebAlbumStepRequest& reque
   Tell(workspace, {"Google_Maps", "lang_90204", "Combine OK"});
   trip.web_album_linked = true;
   Preview(workspace);
+}
+
+void RelinkAlbumCopies(Workspace& workspace) {
+  const Trip& trip = workspace.trip;
+  if (trip.pages.main_page.empty()) return;
+  ReplaceAlbumPhotoLinks(trip.pages.main_page.parent_path(), trip.web_album_photos);
 }
 
 }  // namespace velarion

@@ -40,4 +40,8 @@ void MatchFlickrFeedFile(Workspace& workspace);
 // neither page.
 void PointPagesAtWebAlbum(Workspace& workspace, const WebAlbumStepRequest& request);
 
+// Gives the blog and PDA copies beside the main page the album addresses of the table again.
+// Nothing happens without a main page.
+void RelinkAlbumCopies(Workspace& workspace);
+
 }  // namespace velarion
