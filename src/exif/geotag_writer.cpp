@@ -9,6 +9,8 @@
 #include "exif/jpeg_editor.h"
 #include "exif/photo_error.h"
 #include "exif/tags.h"
+#include "exif/tiff_editor.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

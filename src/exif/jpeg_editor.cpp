@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exif/bytes.h"
 #include "exif/photo_error.h"
 
 namespace velarion {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "base/errors.h"
 #include "exif/bicubic.h"
 #include "exif/photo_error.h"
 #include "exif/picture_file.h"

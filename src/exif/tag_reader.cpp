@@ -4,8 +4,10 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "exif/bytes.h"
 #include "exif/jpeg_head.h"
 #include "exif/tags.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exif/bytes.h"
 #include "exif/tiff_view.h"
 
 namespace velarion {

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "base/date_time.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
+
 namespace velarion {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "export/xml_text.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

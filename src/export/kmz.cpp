@@ -9,7 +9,6 @@
 #include "pages/album/album_frames.h"
 #include "pages/album/tag_page.h"
 #include "pages/caption_escaping.h"
-#include "pages/escaping.h"
 
 namespace velarion {
 namespace {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

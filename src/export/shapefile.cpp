@@ -8,8 +8,10 @@
 #include <list>
 #include <memory>
 
+#include "base/date_time.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

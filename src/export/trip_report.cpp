@@ -4,10 +4,12 @@
 
 #include <initializer_list>
 
+#include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "export/xml_text.h"
 #include "track/data_views.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/edition.h"
 #include "base/text.h"
 #include "pages/escaping.h"
 #include "pages/page_markers.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/geo_point.h"
 #include "base/pixel_size.h"
+#include "net/service_settings.h"
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
 #include "photos/photo.h"

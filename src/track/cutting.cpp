@@ -7,6 +7,8 @@
 #include "track/decoder.h"
 #include "track/geodesy.h"
 #include "track/record_cursor.h"
+#include "track/track.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "track/track_import.h"

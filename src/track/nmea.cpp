@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/date_time.h"
 #include "track/line_buffer.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

@@ -11,6 +11,7 @@
 #include "track/decoder.h"
 #include "track/geodesy.h"
 #include "track/record_cursor.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

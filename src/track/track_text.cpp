@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/date_time.h"
+#include "base/geo_point.h"
 #include "track/line_buffer.h"
 
 namespace velarion {

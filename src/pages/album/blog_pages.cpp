@@ -1,9 +1,12 @@
 #include "pages/album/blog_pages.h"
 
+#include "base/edition.h"
+#include "base/language.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 #include "pages/photopage/page_photos.h"
 #include "pages/photopage/photo_script.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/page_body.h"
 #include "pages/playback/replay_script.h"
 #include "pages/playback/track_script.h"

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "base/file_replacement.h"
+#include "base/geo_point.h"
 #include "base/numbers.h"
+#include "base/pixel_size.h"
 #include "base/text.h"
 #include "exif/tag_reader.h"
 #include "pages/dms.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/language.h"
 #include "base/regional_formats.h"
 #include "photos/camera_time_offset.h"

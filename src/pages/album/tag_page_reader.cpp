@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/geo_point.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "pages/album/tag_page.h"

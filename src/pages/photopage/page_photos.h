@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "base/geo_point.h"
 #include "pages/page_context.h"
 #include "pages/page_template.h"
 #include "pages/photo_table.h"

@@ -1,5 +1,8 @@
 #include "pages/photopage/photo_script.h"
 
+#include "base/edition.h"
+#include "pages/page_template.h"
+
 namespace velarion {
 namespace {
 

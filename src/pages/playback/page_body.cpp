@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/language.h"
 #include "base/numbers.h"
 #include "pages/escaping.h"
 #include "pages/page_markers.h"

@@ -1,5 +1,7 @@
 #include "pages/playback/playback_body.h"
 
+#include "base/edition.h"
+#include "base/language.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 

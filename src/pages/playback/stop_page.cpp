@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/geo_point.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "pages/escaping.h"

@@ -2,10 +2,12 @@
 
 #include <span>
 
+#include "base/edition.h"
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
 #include "pages/personal_logo.h"
 #include "pages/photo_table.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/replay_script.h"
 
 // The scripts of the pages on which the run marker travels the track. A caller adds what its page

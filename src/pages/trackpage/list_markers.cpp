@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
+#include "base/language.h"
 #include "base/numbers.h"
+#include "base/regional_formats.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"

@@ -1,5 +1,7 @@
 #include "pages/trackpage/list_pages.h"
 
+#include "base/geo_point.h"
+#include "pages/geo_bounds.h"
 #include "pages/map_page_head.h"
 #include "pages/playback/playback_body.h"
 #include "pages/playback/segment_script.h"

@@ -10,6 +10,7 @@
 #include "pages/trackpage/list_markers.h"
 #include "pages/trackpage/track_path_pages.h"
 #include "photos/photo.h"
+#include "track/track.h"
 
 // The pages behind the lists of the track-only layout. `title` is plain text, the page file's
 // name without its extension.

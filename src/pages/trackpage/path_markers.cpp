@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/edition.h"
+#include "base/language.h"
 #include "base/numbers.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
