@@ -32,10 +32,6 @@ QImage ReadPreview(const std::filesystem::path& file, PixelSize box) {
   }
 }
 
-QImage ReadScaledPicture(const std::filesystem::path& file, PixelSize size) {
-  return ScalePicture(PictureFile(file).Decode(size), size);
-}
-
 QImage ScalePicture(const QImage& picture, PixelSize size) {
   const QImage opaque = OnWhite(picture);
   if (opaque.isNull() || size.width <= 0 || size.height <= 0) return {};

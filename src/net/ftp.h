@@ -47,9 +47,6 @@ class FtpClient {
   // The reply to SYST from its fifth character on; empty when the server has refused to tell.
   const std::string& system_description() const { return system_description_; }
 
-  // Only finds out that the server lets us in.
-  void ChangeFolder(std::string_view folder);
-
   // False when the server refuses, as it does for a name that exists.
   [[nodiscard]] bool MakeFolder(std::string_view folder, std::string_view name);
 

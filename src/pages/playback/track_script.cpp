@@ -17,8 +17,7 @@ std::string WriteLogoControls(const TrackMapOptions& options) {
                      {"top", 100 + 70 * logos.size()}});
   }
   if (logos.empty()) return {};
-  return RenderTemplate("playback/logo_controls.mustache",
-                        {{"logos", std::move(logos)}, {"right", options.logo_offset ? 60 : 30}});
+  return RenderTemplate("playback/logo_controls.mustache", {{"logos", std::move(logos)}});
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
 struct TrackMapOptions {
   bool second_page = false;  // the full page of a pair
   std::span<const PersonalLogo> logos;
-  bool logo_offset = false;  // the logos stand 60 pixels from the right edge, not 30
 };
 
 // How the track map page's resizeMap() sizes the map, on the first or the second page of a pair.
