@@ -73,6 +73,13 @@ void RenameToFreeName(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
 }
 
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 bool RemoveFile(const fs::path& file) { return ::unlink(file.c_str()) == 0 || errno == ENOENT; }
 
 bool FileExists(const fs::path& file) {
