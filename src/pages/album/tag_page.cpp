@@ -13,6 +13,7 @@
 #include "pages/dms.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
+#include "track/geodesy.h"
 
 namespace velarion {
 namespace {
@@ -26,9 +27,9 @@ std::string CoordinateCell(double coordinate, char positive, char negative,
                      dms.degrees, dms.minutes, formats.Number(dms.seconds));
 }
 
-std::string ZoneOfLongitude(float longitude) {
-  const double half_zone = longitude > 0 ? 7.5 : -7.5;
-  return fmt::format("GMT({}:00)", static_cast<int>((longitude + half_zone) / 15));
+// The page has always taken the zone from the longitude in single precision.
+std::string ZoneOfLongitude(double longitude) {
+  return fmt::format("GMT({}:00)", LongitudeZone(static_cast<float>(longitude)).count());
 }
 
 TemplateValues Labels(const Language& language) {
@@ -57,8 +58,7 @@ TemplateValues PositionValues(const Photo& photo, const TagPageContext& context)
       {"link_longitude", fmt::format("{:.6f}", longitude)},
       {"latitude_text", CoordinateCell(latitude, 'N', 'S', formats)},
       {"longitude_text", CoordinateCell(longitude, 'E', 'W', formats)},
-      {"zone", longitude == 0 ? HtmlText(context.zone_label)
-                              : ZoneOfLongitude(static_cast<float>(longitude))},
+      {"zone", longitude == 0 ? HtmlText(context.zone_label) : ZoneOfLongitude(longitude)},
       {"dragged", photo.dragged && photo.position},
       {"latitude", formats.Number(GeneralNumber(latitude))},
       {"longitude", formats.Number(GeneralNumber(longitude))},

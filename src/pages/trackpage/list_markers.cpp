@@ -25,7 +25,7 @@ std::string SpeedText(const TrackPoint& point) {
 std::string AltitudeText(const TrackPoint& point) { return GeneralNumber(point.altitude); }
 
 std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
-  return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
+  return HtmlText(context.formats.DateAndTime(track.ShownTime(row)));
 }
 
 // The pages of the lists give a row's time as its list shows it, without the zone that the list
