@@ -1,4 +1,4 @@
-#include "pages/playback/segment_script.h"
+#include "pages/trackpage/segment_script.h"
 
 #include "pages/map_page_head.h"
 #include "pages/page_template.h"
@@ -15,10 +15,10 @@ ReplayScript SegmentPageScript(const PageContext& context, const PageTrack& trac
       .round_altitudes = false,
       .sizing = TrackMapSizing(context.layout, segment.second_page),
       .setup = RenderTemplate("playback/readout_sizes.js"),
-      .declarations = RenderTemplate("playback/segment_declarations.mustache",
+      .declarations = RenderTemplate("trackpage/segment_declarations.mustache",
                                      {{"photos", PhotoVariables(segment.photos)}}),
       .triggers = WriteStopPlaybackTriggers(context, track, segment.stops, rows.first),
-      .path = RenderTemplate("playback/segment_lines.mustache",
+      .path = RenderTemplate("trackpage/segment_lines.mustache",
                              {{"photos_open", !segment.photos.empty()}}),
   };
 }
