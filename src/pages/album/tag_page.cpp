@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/date_time.h"
 #include "base/file_replacement.h"
 #include "base/geo_point.h"
 #include "base/numbers.h"
@@ -108,14 +109,6 @@ std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageCont
   std::filesystem::path page = TagPagePath(photo.file);
   ReplaceFile(page, TagPageText(photo, context), {.durability = Durability::kUserFile});
   return page;
-}
-
-std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
-                                      const RegionalFormats& formats) {
-  std::filesystem::path index = photo_folder / "index.htm";
-  ReplaceFile(index,
-              RenderTemplate("album/album_index.mustache", {{"now", formats.DateAndTime(now)}}));
-  return index;
 }
 
 }  // namespace velarion

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "base/date_time.h"
 #include "base/language.h"
 #include "base/regional_formats.h"
 #include "photos/camera_time_offset.h"
@@ -32,10 +31,5 @@ std::filesystem::path TagPagePath(const std::filesystem::path& photo);
 // Writes the photo's tag page and returns its path; the folder must exist. Throws FileError, and
 // then leaves an older page as it was. Any thread may call it.
 std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageContext& context);
-
-// Writes "index.htm", the frames around tag/photoList.htm and tag/photoAlbum.htm, into the photo
-// folder and returns its path. Throws FileError.
-std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
-                                      const RegionalFormats& formats);
 
 }  // namespace velarion
