@@ -28,7 +28,7 @@ std::string CoordinateCell(double coordinate, char positive, char negative,
                      dms.degrees, dms.minutes, formats.Number(dms.seconds));
 }
 
-// The page has always taken the zone from the longitude in single precision.
+// The page takes the zone from the longitude in single precision.
 std::string ZoneOfLongitude(double longitude) {
   return fmt::format("GMT({}:00)", LongitudeZone(static_cast<float>(longitude)).count());
 }

@@ -27,7 +27,8 @@ struct TrackMapOptions {
 // How the track map page's resizeMap() sizes the map, on the first or the second page of a pair.
 MapSizing TrackMapSizing(LayoutMode layout, bool second_page);
 
-// Makes a PathPageScript that of the path blog page, or of the other layouts' track pages.
+// Makes a PathPageScript into the script of the path blog page, or of the other layouts' track
+// pages.
 ReplayScript TrackMapPageScript(const PageContext& context, ReplayScript path_page_script,
                                 const TrackMapOptions& options);
 
