@@ -8,10 +8,17 @@
 #include "app/commands/commands.h"
 #include "app/dialogs/splash.h"
 #include "app/first_run_step.h"
+#include "base/text.h"
 #include "net/probes.h"
 #include "trip/program/start_up.h"
 
 namespace velarion {
+namespace {
+
+constexpr LangKey kNothingOpens{"Messages", "lang_70007",
+                                "Nothing on this computer could open %s."};
+
+}  // namespace
 
 Application::Application(Installation installation, Desktop desktop, Waits waits)
     : splash_(ShowSplash()),
@@ -23,8 +30,14 @@ Application::Application(Installation installation, Desktop desktop, Waits waits
   window_ = std::make_unique<MainWindow>(workspace_, waits);
   view_.Attach(*window_);
   jobs_.on_progress = [this](int percent) { window_->progress_bar().setValue(percent); };
+  workspace_.launcher.on_nothing_opens = [this](std::string_view shown) {
+    workspace_.prompts.ShowError(
+        ReplaceFirst(workspace_.language.LangText(kNothingOpens), "%s", std::string(shown)));
+  };
   AddCommands(*window_);
 }
+
+Application::~Application() { workspace_.launcher.on_nothing_opens = nullptr; }
 
 void Application::Start(const std::filesystem::path& track_file) {
   const bool reachable = jobs_.Run([this](Progress&) { return service_reachable_.get(); });

@@ -25,6 +25,9 @@ class Application {
  public:
   // Shows the splash, and builds the main window behind it while the service is probed.
   Application(Installation installation, Desktop desktop, Waits waits = {});
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   // Puts the main window in the splash's place. `track_file`, unless it is empty, is opened after
   // the dialogs of a first run.

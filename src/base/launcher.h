@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace velarion {
@@ -15,6 +16,10 @@ class Launcher {
 
   // Starts a program that outlives ours. False when it cannot be started.
   [[nodiscard]] virtual bool StartProgram(const std::filesystem::path& program) = 0;
+
+  // Told, later and on the thread that asked, when nothing could open an address or a file.
+  // `shown` names it for a message: a file's name, or an address without its query.
+  std::function<void(std::string_view shown)> on_nothing_opens;
 };
 
 }  // namespace velarion

@@ -206,6 +206,12 @@ TEST(MainWindow, LinksOpenTheirSites) {
               ElementsAre("http://maker.test/webPage/support_FAQ.php", "http://maker.test/",
                           "http://abroad.test/", app.service.Address(),
                           "http://maps.test/apis/maps/signup.html"));
+
+  // The desktop tells later when nothing could open a page.
+  ASSERT_TRUE(app.launcher.on_nothing_opens);
+  app.launcher.on_nothing_opens("http://maps.test/apis/maps/signup.html");
+  EXPECT_THAT(app.prompts.messages,
+              ElementsAre("这台电脑上没有程序能打开 http://maps.test/apis/maps/signup.html。"));
 }
 
 struct EditionCase {

@@ -415,6 +415,8 @@ TEST_F(CommentEditing, BoldColourLinkAndChineseAreSavedShownAndKept) {
     EXPECT_EQ(Find<QComboBox>(editor, "cb_FontSize").currentText(), "3");
     EXPECT_EQ(Find<QComboBox>(editor, "cb_Font").currentIndex(), 1);
     EXPECT_EQ(Find<QComboBox>(editor, "cb_color").currentText(), "Money Green");
+    EXPECT_EQ(editor.windowTitle(), "Comment Edit");
+    EXPECT_EQ(editor.windowIconText(), "Html 編輯器");
     Screenshot(editor, "comment_editor");
     auto& view = static_cast<HtmlEditorView&>(Find(editor, "CppWebBrowser1"));
     const auto shows = [&](const char* part) {

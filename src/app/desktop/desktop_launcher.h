@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "base/launcher.h"
 
 namespace velarion {
@@ -9,6 +11,9 @@ class DesktopLauncher final : public Launcher {
   void OpenAddress(std::string_view address) override;
   void OpenFile(const std::filesystem::path& file) override;
   bool StartProgram(const std::filesystem::path& program) override;
+
+ private:
+  void Open(const QString& target, const QString& shown);
 };
 
 }  // namespace velarion

@@ -172,6 +172,8 @@ CommentEditor::CommentEditor(const Language& language, Prompts& prompts, QWidget
   editor_->on_loaded = [this] { save_button_->setEnabled(true); };
   controls_.Bind(LangKey{"Google_Maps", "lang_90206", "Comment Edit"},
                  [this](const QString& title) { setWindowTitle(title); });
+  // The desktop's task list names the window by this, in every language.
+  setWindowIconText(QStringLiteral("Html 編輯器"));
 
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(8, 8, 8, 8);

@@ -132,10 +132,15 @@ std::string WriteSpeedingMarkers(const PageContext& context, const PageTrack& tr
 }
 
 std::string WritePathMarkers(const PageContext& context, const PageTrack& track,
-                             std::span<const size_t> speeding_rows,
-                             std::optional<RowRange> segment) {
+                             std::span<const size_t> speeding_rows, std::optional<RowRange> segment,
+                             Progress* progress) {
+  if (progress) {
+    progress->Start(speeding_rows.size());
+    progress->Set(segment ? 1 : 0);
+  }
   std::string text;
   for (const size_t row : speeding_rows) {
+    if (progress) progress->Step();
     if (segment && (row < segment->first || row > segment->last + 1)) continue;
     const TrackPoint& point = track.points[row];
     const RegionalFormats& formats = context.formats;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "base/jobs.h"
 #include "pages/page_context.h"
 #include "track/stops.h"
 #include "track/track.h"
@@ -40,10 +41,11 @@ std::string WritePointMarkers(const PageContext& context, const PageTrack& track
 std::string WriteSpeedingMarkers(const PageContext& context, const PageTrack& track, size_t row);
 
 // A marker on each speeding point; on a segment's page only on those from its first row to the row
-// after its last.
+// after its last. `progress` runs over the speeding list, from one on a segment's page.
 std::string WritePathMarkers(const PageContext& context, const PageTrack& track,
                              std::span<const size_t> speeding_rows,
-                             std::optional<RowRange> segment = std::nullopt);
+                             std::optional<RowRange> segment = std::nullopt,
+                             Progress* progress = nullptr);
 
 // For count() of a replay whose `pos` starts at row `first_row`: the replay holds five seconds at
 // each stop, with its marker and its text, and takes them away at the next step.

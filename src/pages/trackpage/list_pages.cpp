@@ -37,7 +37,8 @@ std::string RenderStopListPage(const PageContext& context, const PageTrack& trac
 }
 
 TrackPathPages RenderSegmentPages(const PageContext& context, const PageTrack& track,
-                                  const std::string& title, const SegmentContent& segment) {
+                                  const std::string& title, const SegmentContent& segment,
+                                  Progress* progress) {
   const RowRange rows = segment.rows;
   const std::span<const TrackPoint> points =
       std::span(track.points).subspan(rows.first, rows.last - rows.first + 1);
@@ -48,7 +49,7 @@ TrackPathPages RenderSegmentPages(const PageContext& context, const PageTrack& t
 
   std::string start = WriteMapPageHead(context, head) + WriteListMarkerTools(context);
   for (const Stop& stop : segment.marks.stops) start += WriteStopMarkersV2(context, track, stop);
-  start += WritePathMarkers(context, track, segment.marks.speeding_rows, rows);
+  start += WritePathMarkers(context, track, segment.marks.speeding_rows, rows, progress);
   start += WritePathMarkersV3(context, track, std::span(&rows, 1));
 
   const std::span<const PagePhoto> shown_photos =

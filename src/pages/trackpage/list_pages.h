@@ -34,8 +34,10 @@ struct SegmentContent {
   const PhotoTable& slides;  // from MakeSlideTable
 };
 
-// The pair of track pages, showing one segment of the track.
+// The pair of track pages, showing one segment of the track; `progress` runs while the speeding
+// points are marked.
 TrackPathPages RenderSegmentPages(const PageContext& context, const PageTrack& track,
-                                  const std::string& title, const SegmentContent& segment);
+                                  const std::string& title, const SegmentContent& segment,
+                                  Progress* progress = nullptr);
 
 }  // namespace velarion

@@ -16,7 +16,7 @@ namespace {
 // The plain playback pages of the map-only and the track-only layout.
 TrackPathPages PlaybackPages(const PageContext& context, const MapPageHead& head,
                              const PageTrack& track, const PhotoTable& slides,
-                             const TrackListMarks& marks) {
+                             const TrackListMarks& marks, Progress* progress) {
   const bool map_only = context.layout == LayoutMode::kMapOnly;
   std::string start = WriteMapPageHead(context, head);
   if (map_only) {
@@ -24,8 +24,8 @@ TrackPathPages PlaybackPages(const PageContext& context, const MapPageHead& head
   } else {
     start += WriteListMarkerTools(context);
     for (const Stop& stop : marks.stops) start += WriteStopMarkersV2(context, track, stop);
-    start +=
-        WritePathMarkers(context, track, marks.speeding_rows) + WriteSegmentMarkers(context, track);
+    start += WritePathMarkers(context, track, marks.speeding_rows, std::nullopt, progress) +
+             WriteSegmentMarkers(context, track);
   }
 
   ReplayScript path_script = PathPageScript(context, track, head.bounds, slides);
@@ -48,9 +48,9 @@ TrackPathPages PlaybackPages(const PageContext& context, const MapPageHead& head
 
 TrackPathPages RenderTrackPathPages(const PageContext& context, const MapPageHead& head,
                                     const PageTrack& track, const PhotoTable& slides,
-                                    const TrackListMarks& marks) {
+                                    const TrackListMarks& marks, Progress* progress) {
   if (context.layout != LayoutMode::kPhotos) {
-    return PlaybackPages(context, head, track, slides, marks);
+    return PlaybackPages(context, head, track, slides, marks, progress);
   }
   const std::string start = WriteMapPageHead(context, head) + WriteSegmentMarkers(context, track);
   ReplayScript script = PathPageScript(context, track, head.bounds, slides);

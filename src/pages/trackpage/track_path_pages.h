@@ -18,9 +18,9 @@ struct TrackPathPages {
 
 // In the photo layout the replay holds at each of the `slides`, which come from MakeSlideTable;
 // the other layouts show them beside the map. The track-only layout marks the lists' points, and
-// its replay holds at each stop.
+// its replay holds at each stop; `progress` runs while its speeding points are marked.
 TrackPathPages RenderTrackPathPages(const PageContext& context, const MapPageHead& head,
                                     const PageTrack& track, const PhotoTable& slides,
-                                    const TrackListMarks& marks = {});
+                                    const TrackListMarks& marks = {}, Progress* progress = nullptr);
 
 }  // namespace velarion

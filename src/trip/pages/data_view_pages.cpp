@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/files.h"
+#include "base/jobs.h"
 #include "base/numbers.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/list_pages.h"
@@ -104,13 +105,16 @@ std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
   std::vector<Stop> stops = StopsWithin(workspace, rows);
   const PageContext context = PageContextOf(workspace);
   const PhotoTable slides = MakeSlideTable(context, trip.photos);
-  const TrackPathPages pages = RenderSegmentPages(
-      context, PageTrackOf(trip), small_page.stem().native(),
-      {.rows = rows,
-       .distance = workspace.formats.Number(GeneralNumber(request.segment.kilometres)),
-       .marks = {.stops = stops, .speeding_rows = request.speeding_rows},
-       .photos = trip.photos,
-       .slides = slides});
+  const PageTrack track = PageTrackOf(trip);
+  const SegmentContent segment = {
+      .rows = rows,
+      .distance = workspace.formats.Number(GeneralNumber(request.segment.kilometres)),
+      .marks = {.stops = stops, .speeding_rows = request.speeding_rows},
+      .photos = trip.photos,
+      .slides = slides};
+  const TrackPathPages pages = workspace.jobs.Run([&](Progress& progress) {
+    return RenderSegmentPages(context, track, small_page.stem().native(), segment, &progress);
+  });
   ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
 
   if (trip.pages.track_small_page != small_page) RemoveFile(trip.pages.track_small_page);

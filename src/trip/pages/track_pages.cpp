@@ -1,6 +1,7 @@
 #include "trip/pages/track_pages.h"
 
 #include "base/files.h"
+#include "base/jobs.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/track_path_pages.h"
 #include "trip/pages/page_writing.h"
@@ -26,9 +27,12 @@ void WriteTrackPathPages(Workspace& workspace, const TrackViewLists& lists) {
   const PageContext context = PageContextOf(workspace);
   const PageTrack track = PageTrackOf(trip);
   PhotoTable slides = MakeSlideTable(context, trip.photos);
-  const TrackPathPages pages = RenderTrackPathPages(
-      context, HeadOfTrack(title, track, trip.photos, trip.photo_list_edited), track, slides,
-      {.stops = lists.stops, .speeding_rows = lists.speeding_rows});
+  const MapPageHead head = HeadOfTrack(title, track, trip.photos, trip.photo_list_edited);
+  const TrackPathPages pages = workspace.jobs.Run([&](Progress& progress) {
+    return RenderTrackPathPages(context, head, track, slides,
+                                {.stops = lists.stops, .speeding_rows = lists.speeding_rows},
+                                &progress);
+  });
   // The map-only layout has one page, which the program shows.
   const bool one_page = pages.small_page.empty();
   const std::filesystem::path shown_page = one_page ? full_page : small_page;

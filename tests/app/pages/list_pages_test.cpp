@@ -72,9 +72,10 @@ TEST_F(ListPages, TrackPagesMarkTheListsAndHoldAtEachStop) {
   WriteTrackPathPages(workspace, lists);
 
   for (const auto& file : {trip.pages.track_small_page, trip.pages.track_page}) {
-    TestPage page(file, {800, 600});
+    TestPage page(file, {690, 627});  // the window's map at 1024 x 768
     ASSERT_TRUE(page.WaitUntilMapIsDrawn());
     EXPECT_GT(page.Number("mymap.offsetHeight"), 400);
+    EXPECT_EQ(page.Number("td.offsetTop"), page.Number("sp.offsetTop"));  // controls on one line
     const ShownMap map = page.Map();
     EXPECT_THAT(map.MarkersWith(kBlueMarker), ElementsAre(Point(4)));
     EXPECT_THAT(map.MarkersWith(kOrangeMarker), ElementsAre(Point(23), Point(24)));

@@ -136,6 +136,16 @@ TEST_F(ListMarkers, SpeedingPointsOnTheTrackAndOnASegment) {
   EXPECT_THAT(on_segment,
               HasSubstr(R"(<b>S</b> 0&deg;15\'0,00&quot<br><br><b>E</b> 0&deg;15\'0,00&quot )"
                         "Timezone:  (GMT+08:00) &lt;Taipei&gt; Time :"));
+
+  // The progress runs over the whole speeding list, on a segment's page too.
+  for (const std::optional<RowRange> segment :
+       {std::optional<RowRange>(), std::optional(RowRange{1, 6})}) {
+    Progress progress;
+    progress.Start(10);
+    EXPECT_EQ(WritePathMarkers(context, track, speeding, segment, &progress),
+              WritePathMarkers(context, track, speeding, segment));
+    EXPECT_EQ(progress.Percent(), 100);
+  }
 }
 
 TEST_F(ListMarkers, ReplayHoldsAtEachStop) {

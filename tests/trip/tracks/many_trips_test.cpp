@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELARION_SANITIZED_ALLOCATOR
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -20,10 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Resident memory of this process, in bytes, with what the allocator merely keeps handed back. The
-// address sanitizer holds freed memory back on purpose, so under it the bytes still allocated
-// count.
+// sanitizers hold freed memory back on purpose and map shadow memory, so under them the bytes still
+// allocated count.
 size_t ResidentBytes() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef VELARION_SANITIZED_ALLOCATOR
   return __sanitizer_get_current_allocated_bytes();
 #else
   ::malloc_trim(0);

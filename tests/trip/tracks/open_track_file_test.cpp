@@ -304,6 +304,7 @@ TEST(LoadTrack, EachLayoutThinsItsOwnWay) {
     const std::optional<OpenTrack>& track = test.workspace.trip.track;
     EXPECT_EQ(track->points.size(), rows.ordinary);
     EXPECT_EQ(EveryTrackPoint(test.workspace).size(), 4000U);
+    EXPECT_EQ(track->statistics.distance_total, 44505);  // every layout measures the whole walk
     ReloadTrackKeeping(test.workspace, {5});
     EXPECT_EQ(track->points.size(), rows.with_photo);
   }
