@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/jobs.h"
 #include "base/pixel_size.h"
 #include "pages/page_context.h"
 #include "pages/photo_table.h"
