@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/http.h"
+#include "net/network_error.h"
 #include "net/service_settings.h"
 
 namespace velarion {
