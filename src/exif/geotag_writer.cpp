@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "base/file_replacement.h"
 #include "base/files.h"

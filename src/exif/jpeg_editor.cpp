@@ -1,6 +1,8 @@
 #include "exif/jpeg_editor.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "exif/bytes.h"
 #include "exif/photo_error.h"

@@ -1,5 +1,8 @@
 #include "exif/rotation.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/pixel_size.h"

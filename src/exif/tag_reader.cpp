@@ -1,5 +1,8 @@
 #include "exif/tag_reader.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "base/errors.h"

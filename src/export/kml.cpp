@@ -1,5 +1,7 @@
 #include "export/kml.h"
 
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "export/xml_text.h"

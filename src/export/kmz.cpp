@@ -1,5 +1,7 @@
 #include "export/kmz.h"
 
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "base/files.h"

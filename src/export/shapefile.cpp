@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "base/date_time.h"
 #include "base/errors.h"

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <initializer_list>
+#include <string_view>
 
 #include "base/date_time.h"
 #include "base/numbers.h"

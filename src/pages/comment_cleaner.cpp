@@ -1,7 +1,9 @@
 #include "pages/comment_cleaner.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velarion {

@@ -1,5 +1,7 @@
 #include "pages/map_page_head.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/edition.h"

@@ -1,8 +1,11 @@
 #include "track/cutting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "track/decoder.h"
 #include "track/geodesy.h"

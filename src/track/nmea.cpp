@@ -1,6 +1,7 @@
 #include "track/nmea.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/date_time.h"

@@ -1,5 +1,6 @@
 #include "track/track_text.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "base/date_time.h"

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "base/text.h"
 

@@ -1,5 +1,6 @@
 #include "pages/album/tag_page_reader.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 

@@ -1,5 +1,8 @@
 #include "pages/photopage/page_photos.h"
 
+#include <filesystem>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/date_time.h"

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "base/geo_point.h"
 #include "pages/page_context.h"

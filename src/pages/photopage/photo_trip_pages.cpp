@@ -1,5 +1,7 @@
 #include "pages/photopage/photo_trip_pages.h"
 
+#include <utility>
+
 #include "pages/map_page_head.h"
 #include "pages/page_bridge.h"
 #include "pages/page_markers.h"

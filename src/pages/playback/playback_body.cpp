@@ -1,5 +1,8 @@
 #include "pages/playback/playback_body.h"
 
+#include <string_view>
+#include <utility>
+
 #include "base/edition.h"
 #include "base/language.h"
 #include "pages/escaping.h"

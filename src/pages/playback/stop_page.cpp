@@ -1,5 +1,9 @@
 #include "pages/playback/stop_page.h"
 
+#include <chrono>
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/geo_point.h"

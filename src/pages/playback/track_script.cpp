@@ -1,5 +1,8 @@
 #include "pages/playback/track_script.h"
 
+#include <string>
+#include <utility>
+
 #include "base/files.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"

@@ -1,5 +1,7 @@
 #include "pages/trackpage/cut_pages.h"
 
+#include <optional>
+
 #include "base/language.h"
 #include "pages/geo_bounds.h"
 #include "pages/map_page_head.h"

@@ -1,5 +1,8 @@
 #include "pages/trackpage/list_markers.h"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/language.h"

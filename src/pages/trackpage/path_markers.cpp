@@ -1,5 +1,8 @@
 #include "pages/trackpage/path_markers.h"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/edition.h"

@@ -1,5 +1,8 @@
 #include "pages/trackpage/track_path_pages.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/edition.h"
 #include "pages/page_bridge.h"
 #include "pages/page_template.h"
