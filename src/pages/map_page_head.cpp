@@ -53,8 +53,8 @@ std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head
 }
 
 std::string WriteMapPageTail(const PageContext& context, PixelSize map_browser) {
-  const PixelSize size =
-      context.layout == LayoutMode::kPhotos ? MapInBrowser(map_browser) : context.ScreenMap();
+  const PixelSize size = context.layout == LayoutMode::kPhotos ? MapSizeInBrowser(map_browser)
+                                                               : context.ScreenMapSize();
   return RenderTemplate("map_page_tail.mustache", {{"width", size.width}, {"height", size.height}});
 }
 

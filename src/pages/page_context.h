@@ -34,11 +34,11 @@ struct PageContext {
   std::string SiteAddress() const;
 
   // The map of a page that is sized by the program's screen: that less the track group.
-  PixelSize ScreenMap() const { return {screen.width - 399, screen.height - 160}; }
+  PixelSize ScreenMapSize() const { return {screen.width - 399, screen.height - 160}; }
 };
 
 // The map of a page that is sized by the map browser which shows it: that less a margin.
-constexpr PixelSize MapInBrowser(PixelSize map_browser) {
+constexpr PixelSize MapSizeInBrowser(PixelSize map_browser) {
   return {map_browser.width - 45, map_browser.height - 60};
 }
 

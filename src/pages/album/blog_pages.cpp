@@ -85,8 +85,8 @@ std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& he
   TemplateValues body = PlayBarValues(context, track, "alt");
   body.merge(TemplateValues{{"fixed_size", !photo_layout},
                             {"indented", context.layout == LayoutMode::kTrackOnly},
-                            {"map_width", context.ScreenMap().width},
-                            {"map_height", context.ScreenMap().height},
+                            {"map_width", context.ScreenMapSize().width},
+                            {"map_height", context.ScreenMapSize().height},
                             {"height_margin", photo_layout ? 200 : 180},
                             {"old_explorer_height_margin", photo_layout ? 230 : 210}});
   return WriteMapPageHead(context, head) + WriteSegmentMarkers(context, track) +

@@ -109,8 +109,8 @@ std::string WriteStopPage(const PageContext& context, const PageTrack& track,
                          {"centre", MeanPosition(track.points)},
                          {"icon", context.PictureBase() + "mapfiles/marker_orange.png"},
                          {"markers", std::move(markers)},
-                         {"width", MapInBrowser(map.size).width},
-                         {"height", MapInBrowser(map.size).height}});
+                         {"width", MapSizeInBrowser(map.size).width},
+                         {"height", MapSizeInBrowser(map.size).height}});
 }
 
 }  // namespace velarion
