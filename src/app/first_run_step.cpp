@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QTimer>
 
+#include "app/context/window_context.h"
 #include "app/language/language_picker.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "base/launcher.h"
 #include "base/prompts.h"
 

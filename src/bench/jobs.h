@@ -20,13 +20,13 @@ struct BenchRun {
 
 bool RunOpenJob(const BenchRun& run);
 bool RunTripJob(const BenchRun& run);
-bool RunGeotagJob(const BenchRun& run);
 bool RunCopiesJob(const BenchRun& run);
 bool RunPlaceJob(const BenchRun& run);
-
-// In name order. Throws Error when there is none.
-std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
+bool RunGeotagJob(const BenchRun& run);
 bool RunExportJob(const BenchRun& run);
 bool RunTransferJob(const BenchRun& run);
+
+// The JPEG files of the folder, in name order. Throws Error when there is none.
+std::vector<std::filesystem::path> ListJpegs(const std::filesystem::path& folder);
 
 }  // namespace velarion

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "base/files.h"
 #include "base/jobs.h"
 #include "base/numbers.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/edition.h"
 #include "base/settings_ini.h"
 #include "logger/dump_type.h"
 #include "photos/time_zone_table.h"
@@ -19,10 +20,11 @@ struct Options {
   SpeedUnit speed_unit = SpeedUnit::kKilometres;
   DumpType dump_type = DumpType::kAllData;
 
+  // No command acts on these three; they are kept so that they are stored as the user left them.
   bool launch_google_earth = true;
   bool save_history_file = false;
-  bool several_photos_per_point = true;
   bool save_detail_page = false;
+  bool several_photos_per_point = true;
   bool use_photo_time_zone = false;
   bool advance_settings = true;  // the photo commands load a preview
 
@@ -49,6 +51,12 @@ struct Options {
   bool one_photo_on_map = true;  // always so at the start
 
   static Options Read(const SettingsIni& settings, int pc_zone_row);
+
+  // The row of the zone in which the open track's times are shown: the track-only layout keeps
+  // one of its own for them.
+  int ShownZoneRow(LayoutMode layout) const {
+    return layout == LayoutMode::kTrackOnly ? track_zone_row : photo_zone_row;
+  }
 
   friend bool operator==(const Options&, const Options&) = default;
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "base/clock.h"
 #include "base/edition.h"

@@ -9,7 +9,6 @@
 
 #include "app/desktop/dialog_prompts.h"
 #include "app/dialogs/map_key_dialog.h"
-#include "app/qt_text.h"
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
 #include "support/test_workspace.h"

@@ -4,7 +4,6 @@
 
 #include "app/look/theme.h"
 #include "app/web/web_engine.h"
-#include "base/file_replacement.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -28,12 +28,6 @@ void ChooseSecondDay(QWidget& chooser) {
   Click(chooser, "Button1");
 }
 
-void DoubleClickCell(QTableView& table, int row, int column) {
-  const QPoint place = table.visualRect(table.model()->index(row, column)).center();
-  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, place);
-  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, place);
-}
-
 TEST(OpenTrack, TheCommandLineFileGoesThroughTheChooserOntoTheMap) {
   RunningApp app({.track_file = kSample});
   app.WhenShown("TForm16", [&](QWidget& chooser) {

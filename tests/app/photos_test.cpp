@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -40,12 +39,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 const fs::path kSample = SourceTree() / "samples/north-coast.pvx";
-
-void ChooseSecondDay(QWidget& chooser) {
-  Click(chooser, "Button1");
-  Find<QTreeWidget>(chooser, "ListView1").topLevelItem(1)->setCheckState(0, Qt::Checked);
-  Click(chooser, "Button1");
-}
 
 // As ExifTool reads them, in name order.
 std::vector<GeoPoint> Positions(const fs::path& folder) {
@@ -142,7 +135,9 @@ class PhotosInWindow : public testing::Test {
 
   void OpenTrackAndPhotos() {
     app().prompts.chosen_files = {{track_}};
-    if (!where_.start) app().WhenShown("TForm16", ChooseSecondDay);
+    // The sample's second day.
+    if (!where_.start)
+      app().WhenShown("TForm16", [](QWidget& chooser) { ChooseTrackRow(chooser, 1); });
     app().Click("SpeedButton14");
     app().prompts.chosen_files = {photos_};
     app().Trigger("BitBtn5");
@@ -169,9 +164,7 @@ class PhotosInWindow : public testing::Test {
   void ShowPhoto(int row) {
     auto& grid = app().Find<QTableView>("StringGrid2");
     ASSERT_TRUE(grid.isVisible());
-    const QPoint cell = grid.visualRect(grid.model()->index(row, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    DoubleClickCell(grid, row, 1);
     ASSERT_TRUE(app().Find("Comment").isVisible());
   }
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 
-#include "app/language/reading_direction.h"
+#include "app/look/reading_direction.h"
 #include "app/support/layout_faults.h"
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"

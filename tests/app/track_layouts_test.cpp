@@ -4,7 +4,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
@@ -25,11 +24,7 @@ int Rows(RunningApp& app, const char* table) {
 }
 
 void DoubleClickRow(RunningApp& app, const char* name, int row) {
-  auto& table = app.Find<QTableView>(name);
-  table.scrollTo(table.model()->index(row, 0));
-  const QPoint place = table.visualRect(table.model()->index(row, 0)).center();
-  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, place);
-  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, place);
+  DoubleClickCell(app.Find<QTableView>(name), row, 0);
 }
 
 // The page has come, and runs without a fault; its map holds markers.

@@ -12,19 +12,12 @@
 namespace velarion {
 namespace {
 
-template <typename Control>
-Control* HiddenControl(WindowContext& context, const char* name) {
-  auto* control = Hidden(new Control, context.window);
-  control->setObjectName(name);
-  return control;
-}
-
 // Other ways to set the camera's clock than its arrows.
 void AddPickers(WindowContext& context) {
   Workspace& workspace = context.workspace;
-  auto* date = HiddenControl<QDateEdit>(context, "DateTimePicker1");
-  auto* time = HiddenControl<QTimeEdit>(context, "DateTimePicker2");
-  auto* calendar = HiddenControl<QCalendarWidget>(context, "MonthCalendar1");
+  auto* date = Hidden<QDateEdit>("DateTimePicker1", context.window);
+  auto* time = Hidden<QTimeEdit>("DateTimePicker2", context.window);
+  auto* calendar = Hidden<QCalendarWidget>("MonthCalendar1", context.window);
 
   context.On(date, &QDateEdit::dateChanged, [&workspace, date] {
     const QDate picked = date->date();
@@ -49,8 +42,8 @@ void AddPhotoZoneControls(WindowContext& context) {
   std::vector<Caption> labels;
   for (const TimeZone& zone : TimeZoneTable()) labels.emplace_back(zone.Label());
   QComboBox* zones = Hidden(context.controls.List("ComboBox1", {}, labels), context.window);
-  auto* use_zone = HiddenControl<QCheckBox>(context, "CheckBox5");
-  auto* daylight_saving = HiddenControl<QCheckBox>(context, "CheckBox9");
+  auto* use_zone = Hidden<QCheckBox>("CheckBox5", context.window);
+  auto* daylight_saving = Hidden<QCheckBox>("CheckBox9", context.window);
   context.controls.Bind(
       LangKey{"Sub_Form", "lang_00104", "The present Daylight Saveing Time setting"},
       [daylight_saving](const QString& text) { daylight_saving->setText(text); });

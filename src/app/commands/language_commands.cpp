@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QMenu>
-#include <string_view>
+#include <filesystem>
+#include <vector>
 
 #include "app/commands/commands.h"
 #include "app/language/language_list.h"
@@ -18,21 +19,18 @@ void AddLanguageCommands(MainWindow& window) {
 
   auto* menu = new QMenu(&window);
   menu->setObjectName("FLanguage");
-  QStringList names;
   for (const std::filesystem::path& file : files) {
-    names.append(ToQString(Language(file).DisplayName()));
-    QAction* item = menu->addAction(names.back());
+    QAction* item = menu->addAction(ToQString(Language(file).DisplayName()));
     item->setCheckable(true);
     context.Handle(item, [&workspace, file] { ApplyLanguage(workspace, file); });
     context.language_changed.Add(
         [item, file](const Language& language) { item->setChecked(language.file() == file); });
   }
 
-  // The other layouts show a list of their own in the track step.
-  const bool lists_shown = workspace.edition.layout_mode != LayoutMode::kPhotos;
-  for (const char* name : {"Language_item", "Language_CB3"}) {
-    if (lists_shown && name == std::string_view("Language_CB3")) continue;
-    Hidden(LanguageList(context, name), window);
+  Hidden(LanguageList(context, "Language_item"), window);
+  // The other layouts show this one in the track step.
+  if (workspace.edition.layout_mode == LayoutMode::kPhotos) {
+    Hidden(LanguageList(context, "Language_CB3"), window);
   }
 }
 

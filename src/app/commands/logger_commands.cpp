@@ -1,7 +1,7 @@
 #include "app/commands/commands.h"
 #include "app/logger/logger_settings_dialog.h"
 #include "app/main_window/main_window.h"
-#include "trip/logger/old_logs.h"
+#include "trip/tracks/old_logs.h"
 
 namespace velarion {
 

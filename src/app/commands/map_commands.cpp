@@ -61,9 +61,8 @@ void AddPhotoIconChooser(MainWindow& window) {
 
 // No layout shows this list: the map has buttons of its own.
 void AddMapTypeList(WindowContext& context) {
-  QComboBox* list = context.controls.List("ComboBox6", {}, {"地圖", "衛星", "混合地圖", "地形"});
-  list->setParent(&context.window);
-  list->hide();
+  QComboBox* list = Hidden(
+      context.controls.List("ComboBox6", {}, {"地圖", "衛星", "混合地圖", "地形"}), context.window);
   context.On(list, &QComboBox::currentIndexChanged, [&context, list] {
     ShowMapType(context.workspace, static_cast<MapType>(list->currentIndex()));
   });

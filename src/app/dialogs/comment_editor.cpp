@@ -140,11 +140,13 @@ QComboBox* ColorBox(const char* name, const QPalette& palette) {
   return box;
 }
 
-// A caption over its box.
-QLayout* Labelled(QLabel* label, QWidget* box) {
+// A caption over its box, which is also what a screen reader calls the box.
+QLayout* Labelled(Controls& controls, const char* label_name, const LangKey& caption,
+                  QWidget* box) {
+  controls.Describe(box, caption);
   auto* column = new QVBoxLayout;
   column->setSpacing(4);
-  column->addWidget(label);
+  column->addWidget(controls.Label(label_name, caption));
   column->addWidget(box);
   return column;
 }
@@ -198,10 +200,6 @@ QLayout* CommentEditor::FormatRow() {
   save_button_ = controls_.Button("BitBtn3", LangKey{"Google_Maps", "lang_90191", "Save"}, "save");
   save_button_->setMinimumSize(113, 49);
 
-  controls_.Describe(font_, LangKey{"Google_Maps", "lang_90207", "Font"});
-  controls_.Describe(font_size_, LangKey{"Google_Maps", "lang_90208", "Font size"});
-  controls_.Describe(color_, LangKey{"Google_Maps", "lang_90209", "Font color"});
-  controls_.Describe(back_color_, LangKey{"Google_Maps", "lang_90210", "Font background color"});
   connect(font_, &QComboBox::activated, this,
           [this] { editor_->SetFontName(font_->currentText().toStdString()); });
   connect(font_size_, &QComboBox::activated, this,
@@ -213,15 +211,13 @@ QLayout* CommentEditor::FormatRow() {
   connect(save_button_, &QPushButton::clicked, this, &CommentEditor::Save);
 
   auto* row = new QHBoxLayout;
+  row->addLayout(Labelled(controls_, "Label2", {"Google_Maps", "lang_90207", "Font"}, font_));
   row->addLayout(
-      Labelled(controls_.Label("Label2", LangKey{"Google_Maps", "lang_90207", "Font"}), font_));
-  row->addLayout(Labelled(
-      controls_.Label("Label1", LangKey{"Google_Maps", "lang_90208", "Font size"}), font_size_));
-  row->addLayout(Labelled(
-      controls_.Label("Label3", LangKey{"Google_Maps", "lang_90209", "Font color"}), color_));
-  row->addLayout(Labelled(
-      controls_.Label("Label4", LangKey{"Google_Maps", "lang_90210", "Font background color"}),
-      back_color_));
+      Labelled(controls_, "Label1", {"Google_Maps", "lang_90208", "Font size"}, font_size_));
+  row->addLayout(
+      Labelled(controls_, "Label3", {"Google_Maps", "lang_90209", "Font color"}, color_));
+  row->addLayout(Labelled(controls_, "Label4",
+                          {"Google_Maps", "lang_90210", "Font background color"}, back_color_));
   row->addStretch(1);
   row->addWidget(save_button_, 0, Qt::AlignBottom);
   return row;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/web/page_elements.h"
 #include "app/web/web_view.h"
 #include "base/numbers.h"

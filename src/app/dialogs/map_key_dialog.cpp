@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/widgets/controls.h"
+#include "trip/program/stored_choices.h"
 #include "trip/workspace.h"
 
 namespace velarion {
@@ -24,7 +25,7 @@ void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
 
   Controls controls(workspace.language);
   QLineEdit* key = controls.Field("APIkey", kKey);
-  key->setText(ToQString(workspace.settings.ReadText("File", "UserAPIkey")));
+  key->setText(ToQString(MapApiKey(workspace)));
   QPushButton* sign_up = controls.Button(
       "signAPi_btn", LangKey{"Google_Maps", "lang_90114", "Sign up for the Google Maps API"},
       "external-link");
@@ -47,7 +48,7 @@ void ShowMapKeyDialog(Workspace& workspace, QWidget* parent) {
     workspace.launcher.OpenAddress(MapSignUpPage(workspace.service));
   });
   QObject::connect(ok, &QPushButton::clicked, [&workspace, dialog, key] {
-    workspace.settings.WriteText("File", "UserAPIkey", key->text().toStdString());
+    SetMapApiKey(workspace, key->text().toStdString());
     dialog->accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

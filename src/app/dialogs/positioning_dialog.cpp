@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/main_window/photo_columns.h"
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/web/page_elements.h"
 #include "app/web/web_view.h"
+#include "app/widgets/photo_columns.h"
 #include "exif/pictures.h"
 #include "trip/map/manual_positioning.h"
 #include "trip/map/page_position.h"
@@ -78,10 +78,9 @@ QLayout* PositioningDialog::ToolRow() {
 }
 
 QLayout* PositioningDialog::PhotoRow() {
-  std::vector<TableColumn> columns = PhotoColumns(photos_, context_.workspace.formats);
-  columns[2].header = LangKey{"Grid_Dlg", "lang_00202", "Camera Time"};
   table_ = new TextTable(
-      "StringGrid1", controls_, [this] { return photos_.size(); }, columns);
+      "StringGrid1", controls_, [this] { return photos_.size(); },
+      PhotoColumns(photos_, context_.workspace.formats));
   table_->SetColumnWidths({30, 120, 150, 135, 135});
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setFixedHeight(kPreviewSize.height());

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "app/widgets/controls.h"
 #include "photos/photo.h"
 
-class QAction;
 class QToolButton;
 
 namespace velarion {

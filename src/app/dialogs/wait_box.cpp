@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 
 namespace velarion {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/qt_text.h"
 #include "trip/program/language_choice.h"
 

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/language/language_buttons.h"
-#include "app/main_window/window_context.h"
 #include "trip/program/language_choice.h"
 
 namespace velarion {

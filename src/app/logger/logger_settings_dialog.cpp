@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
+#include "app/context/window_context.h"
 #include "app/qt_text.h"
 
 namespace velarion {

@@ -2,15 +2,20 @@
 
 #include <QDialog>
 
-#include "app/main_window/window_context.h"
+#include "app/widgets/controls.h"
 #include "trip/logger/logger_settings_form.h"
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace velarion {
 
+class WindowContext;
+
 // Sets up a logger that is attached as a drive. It frees itself when it is closed.
-class LoggerSettingsDialog : public QDialog {
+class LoggerSettingsDialog final : public QDialog {
  public:
   LoggerSettingsDialog(WindowContext& context, const LoggerSettingsForm& form);
 

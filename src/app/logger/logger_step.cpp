@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/context/window_context.h"
 #include "app/qt_text.h"
 
 namespace velarion {
@@ -78,9 +79,7 @@ QComboBox* LoggerStep::PortList() {
 void LoggerStep::AddHiddenChoices() {
   const auto add = [this]<typename Option>(const char* name, const Caption& description,
                                            const std::vector<Caption>& items, Option& option) {
-    QComboBox* list = context_.controls.List(name, description, items);
-    list->setParent(this);
-    list->hide();
+    QComboBox* list = Hidden(context_.controls.List(name, description, items), *this);
     context_.On(list, &QComboBox::currentIndexChanged,
                 [list, &option] { option = static_cast<Option>(list->currentIndex()); });
     context_.refreshed.Add(

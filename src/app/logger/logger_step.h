@@ -3,16 +3,19 @@
 #include <QGroupBox>
 #include <QTimer>
 
-#include "app/main_window/window_context.h"
 #include "trip/logger/serial_logger.h"
 
+class QAction;
 class QComboBox;
+class QLabel;
 class QProgressBar;
 
 namespace velarion {
 
+class WindowContext;
+
 // The first step in the edition for the serial logger: its port, its status, download and erase.
-class LoggerStep : public QGroupBox {
+class LoggerStep final : public QGroupBox {
  public:
   explicit LoggerStep(WindowContext& context);
 

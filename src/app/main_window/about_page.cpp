@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/context/window_context.h"
 #include "app/look/icons.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <array>
 
+#include "app/context/window_context.h"
 #include "app/main_window/page_stack.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 namespace {

@@ -11,13 +11,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/context/window_context.h"
 #include "app/dialogs/comment_editor.h"
 #include "app/main_window/export_box.h"
-#include "app/main_window/window_context.h"
 #include "app/web/web_view.h"
 #include "app/widgets/photo_preview.h"
 #include "exif/pictures.h"
-#include "photos/photo_list.h"
 #include "trip/photos/comment_preview.h"
 #include "trip/photos/comments.h"
 #include "trip/photos/list_editing.h"

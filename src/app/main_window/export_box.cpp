@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/export/export_track.h"
 
 namespace velarion {

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/pages/web_album_linking.h"
 #include "trip/pages/web_album_sites.h"
 
@@ -16,8 +16,7 @@ namespace velarion {
 namespace {
 
 void AddHiddenSheet(const char* name, QWidget& page, std::initializer_list<QWidget*> controls) {
-  QWidget* sheet = Hidden(new QWidget, page);
-  sheet->setObjectName(name);
+  QWidget* sheet = Hidden<QWidget>(name, page);
   auto* row = new QHBoxLayout(sheet);
   for (QWidget* control : controls) row->addWidget(control);
 }

@@ -7,9 +7,9 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "app/context/window_context.h"
 #include "app/main_window/history_widths.h"
 #include "app/main_window/page_stack.h"
-#include "app/main_window/window_context.h"
 #include "app/widgets/text_table.h"
 #include "trip/tracks/history_commands.h"
 

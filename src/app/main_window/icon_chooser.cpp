@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 
 namespace velarion {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/map/logo_slot.h"
 
 namespace velarion {
@@ -101,7 +101,7 @@ class LogoTab final : public QWidget {
 
   QLineEdit* AddField(const char* name, const Caption& label) {
     QLineEdit* field = context_.controls.Field(name, label);
-    field->setText(name);
+    field->setText(name);  // until a logo is chosen, each field holds its own name
     form_->addRow(context_.controls.Label("", label), field);
     return field;
   }

@@ -9,6 +9,7 @@
 
 #include "app/main_window/layouts.h"
 #include "app/web/web_view.h"
+#include "app/widgets/controls.h"
 #include "trip/program/shut_down.h"
 
 namespace velarion {
@@ -36,7 +37,7 @@ MainWindow::MainWindow(Workspace& workspace, const Waits& waits)
       row_map_(workspace.edition.layout_mode == LayoutMode::kTrackOnly
                    ? new WebView(workspace.launcher)
                    : nullptr),
-      progress_bar_(new QProgressBar) {
+      progress_bar_(ThinProgressBar("ProgressBar1")) {
   setObjectName("TForm1");
   context_.controls.Bind(WindowTitle(workspace.edition),
                          [this](const QString& title) { setWindowTitle(title); });
@@ -54,9 +55,6 @@ MainWindow::~MainWindow() {
 
 // The bar spans the window, between the panels and the status bar.
 void MainWindow::AddProgressBar() {
-  progress_bar_->setObjectName("ProgressBar1");
-  progress_bar_->setTextVisible(false);
-  progress_bar_->setFixedHeight(8);
   progress_bar_->setValue(0);
 
   auto* content = new QWidget;

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 
 class QProgressBar;
 

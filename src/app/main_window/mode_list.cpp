@@ -2,7 +2,8 @@
 
 #include <QComboBox>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
+#include "trip/program/stored_choices.h"
 
 namespace velarion {
 
@@ -12,18 +13,12 @@ QComboBox* ModeList(WindowContext& context) {
       {LangKey{"Page1", "lang_10020", "Basic"}, LangKey{"Page1", "lang_10021", "Perfessional"}});
   list->setMinimumHeight(31);
 
-  // The map-only layout has no sections for the modes, so neither it nor the list stores one.
   Workspace& workspace = context.workspace;
-  const auto store = [&workspace] {
-    if (workspace.edition.layout_mode == LayoutMode::kMapOnly) return;
-    workspace.settings.WriteInteger("Generate", "ChooseMode",
-                                    static_cast<int>(workspace.options.mode));
-  };
-  context.On(list, &QComboBox::currentIndexChanged, [&workspace, list, store] {
-    workspace.options.mode = static_cast<ChooseMode>(list->currentIndex());
-    store();
+  context.On(list, &QComboBox::currentIndexChanged, [&workspace, list] {
+    SetMode(workspace, static_cast<ChooseMode>(list->currentIndex()));
   });
-  context.language_changed.Add([store](const Language&) { store(); });  // the window is laid out
+  // The window is laid out anew.
+  context.language_changed.Add([&workspace](const Language&) { StoreMode(workspace); });
   context.refreshed.Add([&workspace, list](const WindowState& state) {
     list->setEnabled(state.can_change_mode);
     list->setCurrentIndex(static_cast<int>(workspace.options.mode));

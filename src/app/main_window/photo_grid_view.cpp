@@ -3,9 +3,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-#include "app/main_window/photo_columns.h"
+#include "app/context/window_context.h"
 #include "app/main_window/photo_menu.h"
-#include "app/main_window/window_context.h"
+#include "app/widgets/photo_columns.h"
 #include "base/text.h"
 
 namespace velarion {

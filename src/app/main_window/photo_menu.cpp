@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/map/marker_drag.h"
 #include "trip/photos/list_editing.h"
 

@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/main_window/photo_grid_view.h"
 #include "app/main_window/step_button.h"
-#include "app/main_window/window_context.h"
+#include "trip/program/stored_choices.h"
 
 namespace velarion {
 
@@ -40,16 +41,13 @@ PhotoStep::PhotoStep(WindowContext& context) {
 // The hidden "Advance Settings" box: while it is ticked, showing a photo loads its preview. Its
 // state is stored as soon as it changes. The window keeps its width, which the box once set.
 void PhotoStep::AddAdvanceSettings(WindowContext& context) {
-  auto* box = Hidden(new QCheckBox, *this);
-  box->setObjectName("CheckBox6");
+  auto* box = Hidden<QCheckBox>("CheckBox6", *this);
   context.controls.Bind(Caption(LangKey{"Main_Form", "lang_00006", "Advance Settings"}) + ": ",
                         [box](const QString& text) { box->setText(text); });
 
   Workspace& workspace = context.workspace;
-  context.On(box, &QCheckBox::toggled, [&workspace, box] {
-    workspace.options.advance_settings = box->isChecked();
-    workspace.settings.WriteInteger("Generate", "Check6", box->isChecked());
-  });
+  context.On(box, &QCheckBox::toggled,
+             [&workspace, box] { SetAdvanceSettings(workspace, box->isChecked()); });
   context.refreshed.Add([&options = workspace.options, box](const WindowState&) {
     box->setChecked(options.advance_settings);
   });

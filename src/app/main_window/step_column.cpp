@@ -2,8 +2,8 @@
 
 #include <QBoxLayout>
 
+#include "app/context/window_context.h"
 #include "app/logger/logger_step.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "trip/photos/camera_clock.h"
 #include "trip/photos/open_photos.h"
 #include "trip/photos/web_time.h"

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/main_window/mode_list.h"
 #include "app/main_window/page_stack.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 namespace {

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>

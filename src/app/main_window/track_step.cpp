@@ -1,16 +1,15 @@
 #include "app/main_window/track_step.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/language/language_list.h"
 #include "app/main_window/step_button.h"
 #include "app/main_window/track_tables.h"
-#include "app/main_window/window_context.h"
 #include "app/widgets/text_table.h"
 #include "photos/time_zone_table.h"
 #include "trip/pages/track_only_pages.h"

@@ -1,6 +1,6 @@
 #include "app/main_window/track_tables.h"
 
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 #include "app/widgets/text_table.h"
 #include "base/numbers.h"
 #include "track/data_views.h"
@@ -58,11 +58,7 @@ std::string RowNumber(size_t row) { return std::to_string(row + 1); }
 
 TextTable* Table(WindowContext& context, const char* name, Rows rows,
                  std::vector<TableColumn> columns) {
-  std::vector<int> widths;
-  widths.reserve(columns.size());
-  for (const TableColumn& column : columns) widths.push_back(column.width);
   auto* table = new TextTable(name, context.controls, std::move(rows), std::move(columns));
-  table->SetColumnWidths(widths);
   context.refreshed.Add([table](const WindowState&) { table->Reload(); });
   return table;
 }

@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include "app/context/window_context.h"
 #include "app/main_window/step_button.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 

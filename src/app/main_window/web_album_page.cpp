@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "app/context/window_context.h"
 #include "app/main_window/hidden_album_sheets.h"
-#include "app/main_window/window_context.h"
 #include "trip/pages/web_album_linking.h"
 
 namespace velarion {
@@ -24,7 +24,7 @@ QWidget* WithRow(QGroupBox* group, std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-WebAlbumPage::WebAlbumPage(WindowContext& context) {
+WebAlbumPage::WebAlbumPage(WindowContext& context) : context_(context) {
   constexpr LangKey kAccount{"Google_Maps", "lang_90236", "Picasa ID"};
   constexpr LangKey kAlbums{"Google_Maps", "lang_90237", "Albums"};
   Controls& controls = context.controls;
@@ -71,33 +71,39 @@ WebAlbumPage::WebAlbumPage(WindowContext& context) {
   Workspace& workspace = context.workspace;
   context.On(open_site_, &QPushButton::clicked,
              [&workspace] { workspace.launcher.OpenAddress(workspace.service.picasa_address); });
-  context.On(get_albums_, &QPushButton::clicked, [this, &workspace] {
-    const std::string account = account_->text().toStdString();
-    if (workspace.trip.pages.main_page.empty() || account.empty()) return;
-    album_account_ = account;
-    step1_->setEnabled(false);
-    const auto enable = qScopeGuard([this] { step1_->setEnabled(true); });
-    albums_->clear();
-    const std::optional<std::vector<WebAlbum>> albums = FetchWebAlbums(workspace, account);
-    if (!albums) return;
-    for (const WebAlbum& album : *albums) {
-      albums_->addItem(QString::fromStdString(album.title), QString::fromStdString(album.id));
-    }
-    albums_->setCurrentIndex(-1);
-    step2_->setEnabled(true);
-  });
+  context.On(get_albums_, &QPushButton::clicked, [this] { ListAlbums(); });
   context.On(albums_, &QComboBox::activated, [this] { step3_->setEnabled(true); });
-  context.On(link_album_, &QPushButton::clicked, [this, &workspace] {
-    const std::string album_id = albums_->currentData().toString().toStdString();
-    if (workspace.trip.pages.main_page.empty() || album_id.empty()) return;
-    for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(false);
-    const auto enable = qScopeGuard([this] {
-      for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(true);
-    });
-    LinkWebAlbum(workspace, album_account_, album_id, [this](std::string_view text) {
-      status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-      status_->repaint();
-    });
+  context.On(link_album_, &QPushButton::clicked, [this] { LinkChosenAlbum(); });
+}
+
+void WebAlbumPage::ListAlbums() {
+  Workspace& workspace = context_.workspace;
+  const std::string account = account_->text().toStdString();
+  if (workspace.trip.pages.main_page.empty() || account.empty()) return;
+  album_account_ = account;
+  step1_->setEnabled(false);
+  const auto enable = qScopeGuard([this] { step1_->setEnabled(true); });
+  albums_->clear();
+  const std::optional<std::vector<WebAlbum>> albums = FetchWebAlbums(workspace, account);
+  if (!albums) return;
+  for (const WebAlbum& album : *albums) {
+    albums_->addItem(ToQString(album.title), ToQString(album.id));
+  }
+  albums_->setCurrentIndex(-1);
+  step2_->setEnabled(true);
+}
+
+void WebAlbumPage::LinkChosenAlbum() {
+  Workspace& workspace = context_.workspace;
+  const std::string album_id = albums_->currentData().toString().toStdString();
+  if (workspace.trip.pages.main_page.empty() || album_id.empty()) return;
+  for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(false);
+  const auto enable = qScopeGuard([this] {
+    for (QWidget* step : {step1_, step2_, step3_}) step->setEnabled(true);
+  });
+  LinkWebAlbum(workspace, album_account_, album_id, [this](std::string_view text) {
+    status_->setText(ToQString(text));
+    status_->repaint();
   });
 }
 

@@ -18,6 +18,12 @@ class WebAlbumPage final : public QWidget {
   explicit WebAlbumPage(WindowContext& context);
 
  private:
+  // Step 1, which fills the list of step 2 with the account's albums.
+  void ListAlbums();
+  // Step 3, with the album chosen in step 2. Every step is off until it has ended.
+  void LinkChosenAlbum();
+
+  WindowContext& context_;
   QLineEdit* account_;
   QPushButton* get_albums_;
   QComboBox* albums_;

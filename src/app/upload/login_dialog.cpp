@@ -68,16 +68,13 @@ class LoginDialog final : public BusyDialog {
   QCheckBox* remember_ = nullptr;
   QComboBox* server_ = nullptr;
   QPushButton* log_in_ = nullptr;
-  QProgressBar* progress_ = new QProgressBar;
+  QProgressBar* progress_ = ThinProgressBar("ProgressBar1");
 };
 
 LoginDialog::LoginDialog(Workspace& workspace, QWidget* parent)
     : BusyDialog("TForm13", workspace.prompts, parent), workspace_(workspace) {
   setWindowTitle(ToQString(Text("上傳到Velarion", "Upload to Velarion")));
   setFixedSize(kDialogSize);
-  progress_->setObjectName("ProgressBar1");
-  progress_->setTextVisible(false);
-  progress_->setFixedHeight(8);
 
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(32, 24, 32, 24);

@@ -146,10 +146,7 @@ QLayout* UploadWindow::MakeFoot() {
   upload_ = controls_.Button(form_.is_resuming() ? "BitBtn15" : "BitBtn6", kUpload, "cloud-upload");
   upload_->setAutoDefault(false);  // Enter in a field must not publish the trip
   connect(upload_, &QPushButton::clicked, [this] { Run([this] { Upload(); }); });
-  progress_ = new QProgressBar;
-  progress_->setObjectName("ProgressBar2");
-  progress_->setTextVisible(false);
-  progress_->setFixedHeight(8);
+  progress_ = ThinProgressBar("ProgressBar2");
 
   auto* foot = new QGridLayout;
   foot->addWidget(note, 0, 0, 1, 2);

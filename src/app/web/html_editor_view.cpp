@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>

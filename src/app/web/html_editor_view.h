@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <optional>

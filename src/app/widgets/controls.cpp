@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -107,6 +108,13 @@ QToolButton* Controls::IconButton(const char* name, QAction* action) {
   QToolButton* button = NewIconButton(name);
   button->setDefaultAction(action);
   return button;
+}
+
+QProgressBar* ThinProgressBar(const char* name) {
+  auto* bar = Named<QProgressBar>(name);
+  bar->setTextVisible(false);
+  bar->setFixedHeight(8);
+  return bar;
 }
 
 }  // namespace velarion

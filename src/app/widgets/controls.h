@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -52,11 +53,22 @@ class Controls {
   Listeners<> bindings_;
 };
 
+// The thin bar without a text that a window shows the progress of its job in.
+QProgressBar* ThinProgressBar(const char* name);
+
 // Gives `owner` a control that works, but that no layout shows.
 template <typename Control>
 Control* Hidden(Control* control, QWidget& owner) {
   control->setParent(&owner);
   control->hide();
+  return control;
+}
+
+// The same for a new control of that name.
+template <typename Control>
+Control* Hidden(const char* name, QWidget& owner) {
+  auto* control = Hidden(new Control, owner);
+  control->setObjectName(name);
   return control;
 }
 

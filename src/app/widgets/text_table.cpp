@@ -50,15 +50,14 @@ class TextTable::Model final : public QAbstractTableModel {
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
   }
 
-  // Rows come and go at the end, so that the view keeps its place. True when any did.
-  bool UpdateRowCount() {
+  // Rows come and go at the end, so that the view keeps its place.
+  void UpdateRowCount() {
     const int rows = static_cast<int>(row_count_());
-    if (rows == rows_) return false;
+    if (rows == rows_) return;
     const bool more = rows > rows_;
     more ? beginInsertRows({}, rows_, rows - 1) : beginRemoveRows({}, rows, rows_ - 1);
     rows_ = rows;
     more ? endInsertRows() : endRemoveRows();
-    return true;
   }
 
   std::vector<TableColumn> columns;
@@ -97,8 +96,11 @@ TextTable::TextTable(const char* name, Controls& controls, std::function<size_t(
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setResizeContentsPrecision(50);
 
+  std::vector<int> widths;
+  widths.reserve(model_->columns.size());
+  for (const TableColumn& column : model_->columns) widths.push_back(column.width);
+  SetColumnWidths(widths);
   for (int column = 0; column < model_->columnCount({}); ++column) {
-    setColumnWidth(column, model_->columns[column].width);
     controls.Bind(model_->columns[column].header, [this, column](const QString& text) {
       model_->SetHeader(column, text);
       FitColumns();

@@ -16,7 +16,9 @@ class Controls;
 
 struct TableColumn {
   Caption header;
-  int width = 60;  // widened where the header, or with `fit` the cells in view, would be cut
+  // 0 hides the column. A shown one is widened where the header, or with `fit` the cells in view,
+  // would be cut.
+  int width = 60;
   std::function<std::string(size_t row)> text;
   bool fit = true;
   std::function<void(size_t row, const std::string& text)> edit;  // none: read-only

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "logger/logger_search.h"
 #include "logger/logger_settings_file.h"

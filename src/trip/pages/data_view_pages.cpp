@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "base/files.h"
 #include "base/jobs.h"
 #include "base/numbers.h"
 #include "pages/playback/photo_slides.h"
@@ -25,8 +24,7 @@ std::optional<fs::path> WriteDataViewPage(Workspace& workspace, const PointPage&
   const std::string text =
       render(PageContextOf(workspace), PageTrackOf(trip), page.stem().native());
   ReplacePageFiles({{page, text}});
-  if (trip.pages.track_small_page != page) RemoveFile(trip.pages.track_small_page);
-  trip.pages.track_small_page = page;
+  SetTrackSmallPage(trip, page);
   return page;
 }
 
@@ -96,11 +94,8 @@ std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
   const RowRange rows = request.segment.rows;
   if (!points || rows.last >= points->size() || rows.first > rows.last) return std::nullopt;
   Trip& trip = workspace.trip;
-  const fs::path folder = workspace.folders.track_pages();
-  EnsureOutputFolder(folder, workspace.language);
-  const std::string title = PageBaseName(*trip.track) + "_path";
-  const fs::path small_page = folder / (title + "_small.html");
-  const fs::path full_page = folder / (title + ".html");
+  EnsureOutputFolder(workspace.folders.track_pages(), workspace.language);
+  const TrackPathFiles files = TrackPathFilesOf(workspace);
 
   std::vector<Stop> stops = StopsWithin(workspace, rows);
   const PageContext context = PageContextOf(workspace);
@@ -113,14 +108,13 @@ std::optional<SegmentPage> WriteSegmentPage(Workspace& workspace,
       .photos = trip.photos,
       .slides = slides};
   const TrackPathPages pages = workspace.jobs.Run([&](Progress& progress) {
-    return RenderSegmentPages(context, track, small_page.stem().native(), segment, &progress);
+    return RenderSegmentPages(context, track, files.small_page.stem().native(), segment, &progress);
   });
-  ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
+  ReplacePageFiles({{files.small_page, pages.small_page}, {files.full_page, pages.full_page}});
 
-  if (trip.pages.track_small_page != small_page) RemoveFile(trip.pages.track_small_page);
-  trip.pages.track_small_page = small_page;
-  trip.pages.track_page = full_page;
-  return SegmentPage{.small_page = small_page, .stops = std::move(stops)};
+  SetTrackSmallPage(trip, files.small_page);
+  trip.pages.track_page = files.full_page;
+  return SegmentPage{.small_page = files.small_page, .stops = std::move(stops)};
 }
 
 }  // namespace velarion

@@ -4,15 +4,13 @@
 #include <list>
 
 #include "base/file_replacement.h"
+#include "base/files.h"
 #include "photos/time_zone_table.h"
 
 namespace velarion {
 
 PageContext PageContextOf(const Workspace& workspace) {
-  // The track-only layout shows the track's times in a zone of their own.
-  const bool track_only = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
-  const int zone_row =
-      track_only ? workspace.options.track_zone_row : workspace.options.photo_zone_row;
+  const int zone_row = workspace.options.ShownZoneRow(workspace.edition.layout_mode);
   return {.service = workspace.service,
           .language = workspace.language,
           .formats = workspace.formats,
@@ -33,6 +31,19 @@ PageTrack PageTrackOf(const Trip& trip) {
 }
 
 std::string PageBaseName(const OpenTrack& track) { return track.file.stem(); }
+
+TrackPathFiles TrackPathFilesOf(const Workspace& workspace) {
+  const std::filesystem::path folder = workspace.folders.track_pages();
+  TrackPathFiles files{.title = PageBaseName(workspace.trip.track.value()) + "_path"};
+  files.small_page = folder / (files.title + "_small.html");
+  files.full_page = folder / (files.title + ".html");
+  return files;
+}
+
+void SetTrackSmallPage(Trip& trip, const std::filesystem::path& page) {
+  if (trip.pages.track_small_page != page) RemoveFile(trip.pages.track_small_page);
+  trip.pages.track_small_page = page;
+}
 
 std::optional<PhotoTrip> PhotoTripOf(const Workspace& workspace, std::string_view suffix) {
   const Trip& trip = workspace.trip;

@@ -24,6 +24,18 @@ PageTrack PageTrackOf(const Trip& trip);
 // What a track's pages are named after: its file name without the extension.
 std::string PageBaseName(const OpenTrack& track);
 
+// The two pages of the open track, in the folder of the track pages. The trip has a track.
+struct TrackPathFiles {
+  std::string title;  // "<track>_path"
+  std::filesystem::path small_page;
+  std::filesystem::path full_page;
+};
+TrackPathFiles TrackPathFilesOf(const Workspace& workspace);
+
+// Makes `page` the track's small page in `trip.pages`, and deletes the file of the one before,
+// which may be another page.
+void SetTrackSmallPage(Trip& trip, const std::filesystem::path& page);
+
 // The open trip, titled after its track and `suffix`; none without a track or a positioned photo.
 // It refers to the workspace.
 std::optional<PhotoTrip> PhotoTripOf(const Workspace& workspace, std::string_view suffix = {});

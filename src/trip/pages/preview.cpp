@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "photos/photo_list.h"
 #include "trip/photos/open_photos.h"
+#include "trip/photos/photos_only.h"
 #include "trip/tracks/open_track_file.h"
-#include "trip/upload/photos_only.h"
 
 namespace velarion {
 namespace {

@@ -1,7 +1,8 @@
 #include "trip/pages/track_only_pages.h"
 
+#include <optional>
+
 #include "base/file_replacement.h"
-#include "track/geodesy.h"
 #include "trip/pages/data_view_pages.h"
 #include "trip/tracks/load_track.h"
 
@@ -25,19 +26,13 @@ void ShowRowMap(Workspace& workspace, const std::optional<std::filesystem::path>
   workspace.view.ShowWaitDialog();
 }
 
-Period PeriodOf(const TrackGrid& points, RowRange rows) {
-  const auto local = [](const TrackPoint& point) {
-    return point.utc + LongitudeZone(point.position.longitude);
-  };
-  return {local(points[rows.first]), local(points[rows.last])};
-}
-
-}  // namespace
-
+// None while the limit is off.
 std::optional<double> SpeedLimitOf(const Options& options) {
   if (!options.speed_limit_on) return std::nullopt;
   return options.speed_limit;
 }
+
+}  // namespace
 
 void ListWholeTrack(Workspace& workspace) {
   Trip& trip = workspace.trip;

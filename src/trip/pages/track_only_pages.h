@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "trip/workspace.h"
 
@@ -14,9 +13,6 @@ namespace velarion {
 // What the speed-limit list offers, in km/h.
 inline constexpr std::array kSpeedLimits = {5,  10, 15,  20,  30,  40,  50,  60,  70,
                                             80, 90, 100, 110, 120, 130, 140, 150, 160};
-
-// None while the limit is off.
-std::optional<double> SpeedLimitOf(const Options& options);
 
 // Lists the whole open track. Open Track File does so in the track-only layout.
 void ListWholeTrack(Workspace& workspace);

@@ -1,6 +1,5 @@
 #include "trip/pages/track_pages.h"
 
-#include "base/files.h"
 #include "base/jobs.h"
 #include "pages/playback/photo_slides.h"
 #include "pages/trackpage/track_path_pages.h"
@@ -18,11 +17,8 @@ void WriteTrackPathPages(Workspace& workspace) {
 void WriteTrackPathPages(Workspace& workspace, const TrackViewLists& lists) {
   Trip& trip = workspace.trip;
   if (!trip.track || trip.track->points.empty()) return;
-  const std::filesystem::path folder = workspace.folders.track_pages();
-  EnsureOutputFolder(folder, workspace.language);
-  const std::string title = PageBaseName(*trip.track) + "_path";
-  const std::filesystem::path small_page = folder / (title + "_small.html");
-  const std::filesystem::path full_page = folder / (title + ".html");
+  EnsureOutputFolder(workspace.folders.track_pages(), workspace.language);
+  const auto [title, small_page, full_page] = TrackPathFilesOf(workspace);
 
   const PageContext context = PageContextOf(workspace);
   const PageTrack track = PageTrackOf(trip);
@@ -42,8 +38,7 @@ void WriteTrackPathPages(Workspace& workspace, const TrackViewLists& lists) {
     ReplacePageFiles({{small_page, pages.small_page}, {full_page, pages.full_page}});
   }
 
-  if (trip.pages.track_small_page != shown_page) RemoveFile(trip.pages.track_small_page);
-  trip.pages.track_small_page = shown_page;
+  SetTrackSmallPage(trip, shown_page);
   trip.pages.track_page = full_page;
   trip.photo_table = std::move(slides);
   RecordTrackPage(workspace, full_page);

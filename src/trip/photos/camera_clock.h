@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 
 #include "photos/offset_store.h"
 #include "trip/workspace.h"

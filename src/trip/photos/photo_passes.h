@@ -11,8 +11,7 @@ struct PhotoPassRequest {
 };
 
 // Matches the photos to every point of the open track, and thins the track around those that carry
-// one. Warns when photos found no point, and
-// returns false when none did.
+// one. Warns when photos found no point, and returns false when none did.
 bool MatchPhotos(Workspace& workspace, const PhotoPassRequest& request = {});
 
 // How opening a track ends when photos are listed: matches them, unless the list was edited by

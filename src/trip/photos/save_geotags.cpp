@@ -1,6 +1,9 @@
 #include "trip/photos/save_geotags.h"
 
+#include <vector>
+
 #include "base/file_batch.h"
+#include "base/jobs.h"
 #include "exif/geotag_writer.h"
 
 namespace velarion {
@@ -17,6 +20,13 @@ void ShowUntagged(Workspace& workspace, std::span<const FileFailure> failures) {
       failures);
 }
 
+std::vector<FileFailure> WriteGeotags(const PhotoGrid& photos, GeotagTargets targets,
+                                      Progress& progress) {
+  return ForEachFile(
+      photos.size(), progress, [&](size_t i) { return WriteGeotag(photos[i], targets); },
+      kGeotagWriters);
+}
+
 }  // namespace
 
 std::optional<FileFailure> WriteGeotag(const Photo& photo, GeotagTargets targets) {
@@ -31,13 +41,6 @@ std::optional<FileFailure> WriteGeotag(const Photo& photo, GeotagTargets targets
   const DraggedMark mark = photo.dragged ? DraggedMark::kSetByHand : DraggedMark::kMatched;
   const std::optional<FileFailure> own_failure = WritePhotoGeotag(photo.file, geotag, mark);
   return own_failure ? own_failure : failure;
-}
-
-std::vector<FileFailure> WriteGeotags(const PhotoGrid& photos, GeotagTargets targets,
-                                      Progress& progress) {
-  return ForEachFile(
-      photos.size(), progress, [&](size_t i) { return WriteGeotag(photos[i], targets); },
-      kGeotagWriters);
 }
 
 bool AskToSaveGeotags(Workspace& workspace) {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "base/errors.h"
-#include "base/jobs.h"
 #include "trip/workspace.h"
 
 namespace velarion {
@@ -16,10 +13,6 @@ enum class GeotagTargets { kCopies, kCopiesAndPhoto };
 // Writes the photo's position and time; nothing for a photo without a position. Returns the first
 // failure, that of the user's own file before any other.
 [[nodiscard]] std::optional<FileFailure> WriteGeotag(const Photo& photo, GeotagTargets targets);
-
-// The same for a list, on all cores.
-[[nodiscard]] std::vector<FileFailure> WriteGeotags(const PhotoGrid& photos, GeotagTargets targets,
-                                                    Progress& progress);
 
 // "Do you want to save longitude and latitude ...?"
 bool AskToSaveGeotags(Workspace& workspace);

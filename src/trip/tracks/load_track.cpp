@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "base/file_replacement.h"
-#include "base/files.h"
 #include "photos/time_zone_table.h"
 #include "track/geodesy.h"
 #include "track/statistics.h"
 #include "track/thinning.h"
 #include "track/track_text.h"
-#include "trip/logger/old_logs.h"
+#include "trip/tracks/old_logs.h"
 #include "trip/tracks/track_messages.h"
 
 namespace velarion {
@@ -34,9 +33,7 @@ TrackGrid OrdinaryRows(const Workspace& workspace, const DecodedTrack& decoded) 
 
 // The text files hold each row's own tag, so they are written before the first row gets one.
 void SetRows(OpenTrack& track, TrackGrid rows, const RegionalFormats& formats) {
-  const std::string text = TrackText(rows, formats);
-  ReplaceFile(track.text_file, text);
-  ReplaceFile(track.upload_text_file, text);
+  WriteTrackTexts(track, rows, formats);
   CompleteTrackGrid(rows);
   track.statistics = MeasureTrack(rows);
   track.statistics.distance_total = track.decoded->distance_total;
@@ -72,11 +69,17 @@ OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
 
 fs::path PointCsvPath(const Folders& folders) { return folders.program / "parvelle.csv"; }
 
+void WriteTrackTexts(const OpenTrack& track, const TrackGrid& rows,
+                     const RegionalFormats& formats) {
+  const std::string text = TrackText(rows, formats);
+  ReplaceFile(track.text_file, text);
+  ReplaceFile(track.upload_text_file, text);
+}
+
 std::chrono::seconds TimeShift(const Workspace& workspace, const TrackGrid& points) {
   const Options& options = workspace.options;
   if (!options.use_photo_time_zone || points.empty()) return {};
-  const bool track_only = workspace.edition.layout_mode == LayoutMode::kTrackOnly;
-  const int zone_row = track_only ? options.track_zone_row : options.photo_zone_row;
+  const int zone_row = options.ShownZoneRow(workspace.edition.layout_mode);
   const ZoneOffset computer = workspace.clock.ZoneAt(points.front().utc);
   // The empty last row stands for a computer zone that the table lacks, such as +08:45.
   const std::chrono::minutes standard = zone_row == kUnlistedZoneRow
@@ -96,11 +99,13 @@ OpenTrack LoadTrack(Workspace& workspace, const fs::path& file) {
   return track;
 }
 
-Period PeriodOf(const TrackGrid& points) {
+Period PeriodOf(const TrackGrid& points) { return PeriodOf(points, {0, points.size() - 1}); }
+
+Period PeriodOf(const TrackGrid& points, RowRange rows) {
   const auto local = [](const TrackPoint& point) {
     return point.utc + LongitudeZone(point.position.longitude);
   };
-  return {local(points.front()), local(points.back())};
+  return {local(points[rows.first]), local(points[rows.last])};
 }
 
 TrackGrid EveryTrackPoint(Workspace& workspace) {

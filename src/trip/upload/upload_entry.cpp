@@ -5,7 +5,7 @@
 #include "photos/photo_list.h"
 #include "trip/pages/preview.h"
 #include "trip/photos/open_photos.h"
-#include "trip/upload/photos_only.h"
+#include "trip/photos/photos_only.h"
 
 namespace velarion {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "exif/pictures.h"
 #include "trip/photos/photo_chooser.h"
+#include "trip/upload/upload_trip.h"
 #include "upload/job/resume_records.h"
 
 namespace velarion {

@@ -2,11 +2,18 @@
 
 #include <QImage>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "base/pixel_size.h"
 #include "trip/upload/form_lists.h"
-#include "trip/upload/upload_trip.h"
+#include "trip/workspace.h"
+#include "upload/account/service_login.h"
+#include "upload/account/service_pages.h"
+#include "upload/account/upload_entries.h"
+#include "upload/job/trip_snapshot.h"
+#include "upload/job/upload_dialogue.h"
+#include "upload/job/upload_view.h"
 
 namespace velarion {
 

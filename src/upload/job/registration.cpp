@@ -5,7 +5,7 @@
 #include "net/http.h"
 #include "upload/account/database.h"
 #include "upload/account/reply_items.h"
-#include "upload/copies/upload_pages.h"
+#include "upload/copies/publication.h"
 #include "upload/job/story_records.h"
 
 namespace velarion {

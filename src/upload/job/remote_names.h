@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "upload/copies/publication.h"
 #include "upload/job/upload.h"
 
 // What an upload's files are called on the service.

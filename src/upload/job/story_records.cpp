@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "pages/dms.h"
+#include "upload/copies/publication.h"
 #include "upload/job/remote_names.h"
 
 namespace velarion {

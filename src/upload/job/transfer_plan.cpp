@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "upload/copies/publication.h"
 #include "upload/job/remote_names.h"
 #include "upload/job/trip_thumbnail.h"
 

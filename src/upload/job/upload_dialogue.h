@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/language.h"
 #include "base/prompts.h"
 #include "upload/job/upload_view.h"

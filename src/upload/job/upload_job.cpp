@@ -1,13 +1,20 @@
 #include "upload/job/upload_job.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/files.h"
 #include "net/probes.h"
+#include "upload/account/service_pages.h"
+#include "upload/copies/upload_pages.h"
 #include "upload/job/put_with_retry.h"
 #include "upload/job/registration.h"
 #include "upload/job/resume_records.h"
+#include "upload/job/service_ftp.h"
+#include "upload/job/transfer_plan.h"
+#include "upload/job/upload_folder.h"
 
 namespace velarion {
 namespace {

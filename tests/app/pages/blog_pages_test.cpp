@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "pages/playback/page_body.h"
 #include "support/file_faults.h"
+#include "support/staged_trip.h"
 #include "trip/pages/photo_trip_pages.h"
 
 namespace velarion {

@@ -4,7 +4,6 @@
 #include "app/pages/served_pages.h"
 #include "app/support/running_app.h"
 #include "base/file_replacement.h"
-#include "base/files.h"
 #include "base/numbers.h"
 #include "pages/playback/stop_page.h"
 #include "support/staged_trip.h"

@@ -25,11 +25,11 @@ void ExpectShown(RunningApp& app, const std::string& name) {
   Screenshot(app.window(), name);
 }
 
-// Opens a short walk through the dialog and the chooser, and waits for its small page.
+// Opens a short walk through the file dialog, and waits for its small page. A track of one day
+// goes past the chooser.
 void OpenWalk(RunningApp& app) {
   app.prompts.chosen_files = {
       {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
-  app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
   app.Click("SpeedButton14");
   ExpectShown(app, "walk_path_small");
 }

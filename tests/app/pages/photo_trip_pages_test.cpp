@@ -1,6 +1,7 @@
 #include "trip/pages/photo_trip_pages.h"
 
 #include "app/pages/served_pages.h"
+#include "support/staged_trip.h"
 
 namespace velarion {
 namespace {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QTableView>
-#include <QTest>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -35,11 +33,7 @@ struct SampleTrip : testing::Test {
 
   void OpenTrip() {
     app.prompts.chosen_files = {{SourceTree() / "samples/north-coast.pvx"}};
-    app.WhenShown("TForm16", [](QWidget& chooser) {
-      Click(chooser, "Button1");
-      Find<QTreeWidget>(chooser, "ListView1").topLevelItem(1)->setCheckState(0, Qt::Checked);
-      Click(chooser, "Button1");
-    });
+    app.WhenShown("TForm16", [](QWidget& chooser) { ChooseTrackRow(chooser, 1); });  // day two
     app.Click("SpeedButton14");
     app.prompts.chosen_files = {photos};
     app.Trigger("BitBtn5");
@@ -96,14 +90,12 @@ TEST_F(SampleTrip, ThreePagesLoadPlayAndOpenEachPhotoOnItsOwnPoint) {
   EXPECT_THAT(shown.Map().MarkersWith("GIS3.png"), SizeIs(3));
   auto& grid = app.Find<QTableView>("StringGrid2");
   for (const int row : {4, 3, 5}) {
-    const QPoint cell = grid.visualRect(grid.model()->index(row, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    ClickCell(grid, row, 1);
     ASSERT_TRUE(WaitFor([&] { return Info(shown).starts_with(Name(row)); })) << Name(row);
     EXPECT_EQ(Readouts(shown), ReadoutsOf(row));
   }
   Screenshot(app.window(), "sample_trip_window");
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                    grid.visualRect(grid.model()->index(0, 1)).center());
+  ClickCell(grid, 0, 1);
   EXPECT_TRUE(WaitFor([&] { return Info(shown).empty(); }));
   EXPECT_THAT(shown.Faults(), IsEmpty());
 

@@ -6,7 +6,7 @@
 
 #include "app/support/page_probe.h"
 #include "support/local_service.h"
-#include "support/staged_trip.h"
+#include "support/test_workspace.h"
 
 namespace velarion {
 

@@ -2,9 +2,10 @@
 
 #include "app/pages/served_pages.h"
 #include "base/file_replacement.h"
+#include "pages/map_page_head.h"
 #include "pages/playback/page_body.h"
 #include "pages/playback/track_script.h"
-#include "pages/trackpage/track_path_pages.h"
+#include "support/staged_trip.h"
 #include "trip/pages/page_writing.h"
 #include "trip/pages/start_map.h"
 

@@ -28,7 +28,6 @@ using testing::IsEmpty;
 void OpenTripWithTwoPhotos(RunningApp& app) {
   app.prompts.chosen_files = {
       {app.folder.Write("walk.pvx", TrackBuilder().Start().Walk(90, 10, {0.001, 0.002}).bytes())}};
-  app.WhenShown("TForm16", [](QWidget& chooser) { Click(chooser, "Button1"); });
   app.Click("SpeedButton14");
   app.prompts.chosen_files = {
       {app.folder.Write("a b.jpg",

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <stdexcept>
 
 #include "app/web/web_view.h"
@@ -31,6 +33,25 @@ void Click(const QWidget& window, const char* name) {
   ASSERT_TRUE(button.isVisible()) << name;
   ASSERT_TRUE(button.isEnabled()) << name;
   button.click();
+}
+
+void ClickCell(QTableView& table, int row, int column) {
+  const QModelIndex cell = table.model()->index(row, column);
+  table.scrollTo(cell);
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+}
+
+void DoubleClickCell(QTableView& table, int row, int column) {
+  ClickCell(table, row, column);
+  const QPoint place = table.visualRect(table.model()->index(row, column)).center();
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, place);
+}
+
+void ChooseTrackRow(QWidget& chooser, int row) {
+  Click(chooser, "Button1");
+  ASSERT_TRUE(chooser.isVisible()) << "nothing is ticked yet";
+  Find<QTreeWidget>(chooser, "ListView1").topLevelItem(row)->setCheckState(0, Qt::Checked);
+  Click(chooser, "Button1");
 }
 
 QWidget* ShownWindow(const char* name) {

@@ -15,6 +15,8 @@
 #include "support/local_service.h"
 #include "support/temp_folder.h"
 
+class QTableView;
+
 namespace velarion {
 
 // The named control, which must exist. Names repeat between windows, so those in `window` itself
@@ -27,6 +29,14 @@ Control& Find(const QWidget& window, const char* name) {
 
 // Clicks as the user would: the test fails when the control is hidden or disabled.
 void Click(const QWidget& window, const char* name);
+
+// A cell of the table, scrolled into view and clicked with the mouse; the second clicks it twice.
+void ClickCell(QTableView& table, int row, int column);
+void DoubleClickCell(QTableView& table, int row, int column);
+
+// Answers the track chooser with `row` ticked. Start is pressed once before, and must do nothing
+// while no row is ticked.
+void ChooseTrackRow(QWidget& chooser, int row);
 
 // The window of that name, while it is shown; else null.
 QWidget* ShownWindow(const char* name);

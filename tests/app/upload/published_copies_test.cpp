@@ -6,6 +6,7 @@
 #include "pages/album/album_links.h"
 #include "support/jpeg_builder.h"
 #include "support/service_account.h"
+#include "support/staged_trip.h"
 #include "trip/pages/photo_trip_pages.h"
 #include "trip/pages/track_pages.h"
 #include "trip/upload/upload_trip.h"

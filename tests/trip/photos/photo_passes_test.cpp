@@ -4,7 +4,6 @@
 
 #include "support/test_workspace.h"
 #include "support/track_builder.h"
-#include "trip/tracks/load_track.h"
 #include "trip/tracks/open_track_file.h"
 
 namespace velarion {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "photos/time_page_reply.h"
 #include "support/fakes.h"
 #include "support/scripted_server.h"
 

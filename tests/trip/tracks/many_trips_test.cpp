@@ -9,10 +9,8 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "base/files.h"
 #include "support/source_tree.h"
 #include "support/test_workspace.h"
-#include "trip/photos/open_photos.h"
 #include "trip/tracks/open_track_file.h"
 
 namespace velarion {

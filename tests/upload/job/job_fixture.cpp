@@ -7,6 +7,7 @@
 #include "support/run_program.h"
 #include "support/service_account.h"
 #include "upload/job/resume_records.h"
+#include "upload/job/upload_job.h"
 
 namespace velarion {
 

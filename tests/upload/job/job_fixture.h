@@ -11,7 +11,9 @@
 #include "support/http_relay.h"
 #include "support/local_service.h"
 #include "support/test_workspace.h"
-#include "upload/job/upload_job.h"
+#include "upload/job/upload.h"
+#include "upload/job/upload_dialogue.h"
+#include "upload/job/upload_view.h"
 
 namespace velarion {
 

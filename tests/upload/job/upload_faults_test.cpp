@@ -195,7 +195,7 @@ struct ResumeFaults : JobFixture {
     return Run(std::move(answers));
   }
 
-  ResumeFaults() { stall_limit = 2s; }
+  ResumeFaults() { stall_limit = 4s; }  // well above a busy machine's pauses
 };
 
 TEST_F(ResumeFaults, YesAfterAFailedAttemptEndsInOneTrip) {

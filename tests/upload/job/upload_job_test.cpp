@@ -7,7 +7,6 @@
 #include "net/http.h"
 #include "support/local_database.h"
 #include "upload/account/database.h"
-#include "upload/job/resume_records.h"
 
 namespace velarion {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/main_window/photo_columns.h"
+#include "app/widgets/photo_columns.h"
 
 #include "base/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "app/main_window/window_state.h"
+#include "app/context/window_state.h"
 
 #include "trip/workspace.h"
 #include "upload/job/resume_records.h"
@@ -12,7 +12,6 @@ WindowState DeriveWindowState(const Workspace& workspace) {
       .professional = professional,
       .online = workspace.online,
       .has_track = trip.track.has_value(),
-      .has_photos = !trip.photos.empty(),
       .can_change_language = !workspace.language_locked,
       .can_change_mode = !workspace.mode_locked,
       .can_use_track = trip.track && !trip.no_photo_matched,

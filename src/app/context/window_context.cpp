@@ -1,11 +1,11 @@
-#include "app/main_window/window_context.h"
+#include "app/context/window_context.h"
 
 #include <QAction>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <exception>
 
-#include "app/language/reading_direction.h"
+#include "app/look/reading_direction.h"
 
 namespace velarion {
 

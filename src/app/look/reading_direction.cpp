@@ -1,4 +1,4 @@
-#include "app/language/reading_direction.h"
+#include "app/look/reading_direction.h"
 
 #include <QApplication>
 

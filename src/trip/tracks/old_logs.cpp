@@ -1,4 +1,4 @@
-#include "trip/logger/old_logs.h"
+#include "trip/tracks/old_logs.h"
 
 #include "base/file_replacement.h"
 #include "base/files.h"

@@ -1,11 +1,10 @@
-#include "trip/upload/photos_only.h"
+#include "trip/photos/photos_only.h"
 
 #include <algorithm>
 
-#include "base/file_replacement.h"
 #include "photos/photo_list.h"
-#include "track/track_text.h"
 #include "trip/pages/photo_trip_pages.h"
+#include "trip/tracks/load_track.h"
 #include "trip/tracks/open_track_file.h"
 #include "trip/workspace.h"
 #include "upload/job/resume_records.h"
@@ -32,9 +31,7 @@ OpenTrack WriteMadeUpTrack(const Workspace& workspace, TrackGrid points) {
                   .points = std::move(points),
                   .text_file = folder / "NoTrack.txt",
                   .upload_text_file = folder / "NoTrackup.txt"};
-  const std::string text = TrackText(track.points, workspace.formats);
-  ReplaceFile(track.text_file, text);
-  ReplaceFile(track.upload_text_file, text);
+  WriteTrackTexts(track, track.points, workspace.formats);
   track.points.front().break_point = true;  // for the pages; the text carries no tags
   return track;
 }

@@ -9,7 +9,6 @@ struct WindowState {
   bool professional = false;  // the full set of commands is shown
   bool online = false;
   bool has_track = false;
-  bool has_photos = false;
 
   bool can_change_language = false;
   bool can_change_mode = false;

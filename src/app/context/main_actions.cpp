@@ -1,9 +1,9 @@
-#include "app/main_window/main_actions.h"
+#include "app/context/main_actions.h"
 
 #include <QAction>
 
+#include "app/context/window_context.h"
 #include "app/look/icons.h"
-#include "app/main_window/window_context.h"
 
 namespace velarion {
 

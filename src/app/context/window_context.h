@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window/main_actions.h"
-#include "app/main_window/photo_selection.h"
-#include "app/main_window/window_state.h"
+#include "app/context/main_actions.h"
+#include "app/context/photo_selection.h"
+#include "app/context/window_state.h"
 #include "app/waits.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/listeners.h"
@@ -17,8 +17,8 @@
 
 namespace velarion {
 
-// What the panels, pages and commands of the main window share: the workspace, the one way to run
-// a command, and the news that each of them may ask for.
+// What the panels, pages, dialogs and commands of the main window share: the workspace, the one way
+// to run a command, and the news that each of them may ask for.
 class WindowContext {
  public:
   using Command = std::function<void()>;

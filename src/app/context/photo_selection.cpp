@@ -1,4 +1,4 @@
-#include "app/main_window/photo_selection.h"
+#include "app/context/photo_selection.h"
 
 #include <algorithm>
 
