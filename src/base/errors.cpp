@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <system_error>
+#include <utility>
 
 namespace velarion {
 

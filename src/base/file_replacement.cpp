@@ -70,15 +70,6 @@ void RemoveLeftTemporaries(const fs::path& folder) {
   }
 }
 
-// Makes the rename itself last. The file is whole either way, and some file systems cannot sync
-// a folder, so a failure here is not one of the replacement.
-void SyncFolder(const fs::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-
 // File managers keep ratings and labels there, and the system keeps access lists.
 void CopyExtendedAttributes(const fs::path& from, int to) {
   const auto fetch = [](const auto& call) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/text.h"
@@ -71,6 +72,13 @@ void RenameToFreeName(const fs::path& from, const fs::path& to) {
   struct stat taken {};
   if (::lstat(to.c_str(), &taken) == 0) throw FileError("rename", from, EEXIST);
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 bool RemoveFile(const fs::path& file) { return ::unlink(file.c_str()) == 0 || errno == ENOENT; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,10 @@ void EnsureFolder(const std::filesystem::path& folder);
 
 // Never replaces: throws FileError, with EEXIST when the new name is taken.
 void RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes a rename into `folder` last. The file is whole either way, and some file systems cannot
+// sync a folder, so this never fails.
+void SyncFolder(const std::filesystem::path& folder);
 
 // False when the file is still there. An empty path or a missing file is no failure.
 bool RemoveFile(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "base/ini_document.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"

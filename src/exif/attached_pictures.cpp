@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "exif/tags.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

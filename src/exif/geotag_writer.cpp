@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "exif/jpeg_editor.h"
 #include "exif/photo_error.h"
 #include "exif/tags.h"
+#include "exif/tiff_editor.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

@@ -1,7 +1,10 @@
 #include "exif/jpeg_editor.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "exif/bytes.h"
 #include "exif/photo_error.h"
 
 namespace velarion {

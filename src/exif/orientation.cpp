@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTransform>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "exif/jpeg_head.h"
 #include "exif/tags.h"

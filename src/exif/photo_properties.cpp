@@ -5,10 +5,12 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/numbers.h"
+#include "exif/bytes.h"
 #include "exif/geotag_writer.h"
 #include "exif/jpeg_head.h"
 #include "exif/orientation.h"
 #include "exif/tags.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "base/files.h"
 #include "exif/photo_error.h"

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "base/errors.h"
 #include "exif/bicubic.h"
 #include "exif/photo_error.h"
 #include "exif/picture_file.h"
@@ -29,10 +30,6 @@ QImage ReadPreview(const std::filesystem::path& file, PixelSize box) {
   } catch (const Error&) {
     return {};
   }
-}
-
-QImage ReadScaledPicture(const std::filesystem::path& file, PixelSize size) {
-  return ScalePicture(PictureFile(file).Decode(size), size);
 }
 
 QImage ScalePicture(const QImage& picture, PixelSize size) {

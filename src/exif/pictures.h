@@ -13,9 +13,6 @@ namespace velarion {
 // Fitted into `box` and never enlarged. Null when the file cannot be read or decoded.
 QImage ReadPreview(const std::filesystem::path& file, PixelSize box);
 
-// Stretched to exactly `size`. Throws FileError and PhotoError.
-QImage ReadScaledPicture(const std::filesystem::path& file, PixelSize size);
-
 // Stretched to exactly `size`, bicubically. What is transparent becomes white.
 QImage ScalePicture(const QImage& picture, PixelSize size);
 

@@ -1,6 +1,7 @@
 #include "exif/reduced_copies.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/file_replacement.h"
 #include "base/files.h"

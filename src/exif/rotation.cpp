@@ -1,12 +1,19 @@
 #include "exif/rotation.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "base/file_replacement.h"
 #include "base/files.h"
+#include "base/pixel_size.h"
 #include "base/text.h"
 #include "exif/jpeg_editor.h"
+#include "exif/jpeg_head.h"
+#include "exif/orientation.h"
 #include "exif/photo_error.h"
 #include "exif/picture_file.h"
 #include "exif/tags.h"
+#include "exif/tiff_editor.h"
 #include "exif/turbo_jpeg.h"
 
 namespace velarion {

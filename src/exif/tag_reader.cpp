@@ -1,11 +1,16 @@
 #include "exif/tag_reader.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "exif/bytes.h"
 #include "exif/jpeg_head.h"
 #include "exif/tags.h"
+#include "exif/tiff_view.h"
 
 namespace velarion {
 namespace {

@@ -1,6 +1,7 @@
 #include "exif/tiff_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "exif/photo_error.h"
 #include "exif/tags.h"

@@ -5,6 +5,8 @@
 #include <bit>
 #include <new>
 
+#include "base/pixel_size.h"
+
 namespace velarion {
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "track/line_buffer.h"
 #include "track/track.h"
 

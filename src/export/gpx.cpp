@@ -1,6 +1,8 @@
 #include "export/gpx.h"
 
 #include "export/xml_text.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 

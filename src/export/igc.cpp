@@ -3,6 +3,13 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/date_time.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

@@ -1,8 +1,12 @@
 #include "export/kml.h"
 
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "export/xml_text.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

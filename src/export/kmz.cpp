@@ -1,5 +1,7 @@
 #include "export/kmz.h"
 
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "base/files.h"
@@ -9,7 +11,6 @@
 #include "pages/album/album_frames.h"
 #include "pages/album/tag_page.h"
 #include "pages/caption_escaping.h"
-#include "pages/escaping.h"
 
 namespace velarion {
 namespace {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/date_time.h"
+#include "base/geo_point.h"
 #include "base/numbers.h"
 #include "base/text.h"
 

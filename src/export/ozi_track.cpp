@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "base/text.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "base/date_time.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

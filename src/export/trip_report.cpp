@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <initializer_list>
+#include <string_view>
 
+#include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "export/xml_text.h"
 #include "track/data_views.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

@@ -1,5 +1,9 @@
 #include "export/waypoint_plus.h"
 
+#include "base/date_time.h"
+#include "track/line_buffer.h"
+#include "track/track.h"
+
 namespace velarion {
 
 void WriteWaypointPlus(const ExportedTrack& track, FileReplacement& out) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <random>
 #include <string>
@@ -91,15 +92,6 @@ Division Divide(const std::vector<OldLogRecord>& records, const SplitRule& rule)
     }
   }
   return division;
-}
-
-// The name itself must last too. Some file systems cannot sync a folder, and the file is whole
-// either way, so that failure is none.
-void SyncFolder(const fs::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
 }
 
 void WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {

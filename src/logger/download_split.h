@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/errors.h"
 #include "base/regional_formats.h"
 #include "logger/dump_type.h"

@@ -84,7 +84,6 @@ std::optional<std::string> LoggerFrameReader::Finish() {
     Drop();
     return std::nullopt;
   }
-  ++sound_frames_;
   body_.clear();
   state_ = State::kOutside;
   return payload;

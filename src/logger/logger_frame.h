@@ -29,7 +29,6 @@ class LoggerFrameReader {
   // record has the length that it needs.
   std::optional<std::string> Take(char byte);
 
-  int sound_frames() const { return sound_frames_; }
   int damaged_frames() const { return damaged_frames_; }
 
  private:
@@ -41,7 +40,6 @@ class LoggerFrameReader {
 
   State state_ = State::kOutside;
   std::string body_;  // length, payload and sum, without the doubled bytes
-  int sound_frames_ = 0;
   int damaged_frames_ = 0;
 };
 

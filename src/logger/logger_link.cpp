@@ -1,5 +1,9 @@
 #include "logger/logger_link.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "base/little_endian.h"
 
 namespace velarion {

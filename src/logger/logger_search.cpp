@@ -1,6 +1,8 @@
 #include "logger/logger_search.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "base/files.h"
 #include "logger/volumes.h"

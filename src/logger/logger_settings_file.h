@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ int KnotsFromMiles(int per_hour);
 
 std::string LoggerSettingsFile(SettingsLayout layout, const LoggerSettings& settings);
 
-// Writes chgs1.txt into the root of `volume`, syncs it and reads it back. Throws Error unless the
-// logger then holds exactly these settings.
+// Writes chgs1.txt into the root of `volume`, syncs it and reads it back. Throws FileError unless
+// the logger then holds exactly these settings.
 void WriteLoggerSettings(const std::filesystem::path& volume, SettingsLayout layout,
                          const LoggerSettings& settings);
 

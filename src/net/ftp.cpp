@@ -208,8 +208,6 @@ void FtpClient::Connect(const Account& account) {
 
 void FtpClient::Disconnect() { connection_.reset(); }
 
-void FtpClient::ChangeFolder(std::string_view folder) { connection().Command(folder, "NOOP"); }
-
 bool FtpClient::MakeFolder(std::string_view folder, std::string_view name) {
   return connection().Command(folder, fmt::format("MKD {}", name)).code == 257;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/http.h"
+#include "net/network_error.h"
 #include "net/service_settings.h"
 
 namespace velarion {
@@ -46,9 +46,6 @@ class FtpClient {
 
   // The reply to SYST from its fifth character on; empty when the server has refused to tell.
   const std::string& system_description() const { return system_description_; }
-
-  // Only finds out that the server lets us in.
-  void ChangeFolder(std::string_view folder);
 
   // False when the server refuses, as it does for a name that exists.
   [[nodiscard]] bool MakeFolder(std::string_view folder, std::string_view name);

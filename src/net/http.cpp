@@ -1,5 +1,8 @@
 #include "net/http.h"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/text.h"

@@ -6,15 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "base/errors.h"
+#include "net/network_error.h"
 
 namespace velarion {
-
-// Its text names the address without the query, which may hold a password.
-class NetworkError : public Error {
- public:
-  using Error::Error;
-};
 
 struct HttpRequest {
   std::string address;                   // http or https, already percent-encoded

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <optional>
 
 #include "base/numbers.h"
 #include "net/curl_handle.h"

@@ -1,7 +1,9 @@
 #include "pages/comment_cleaner.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velarion {
@@ -12,8 +14,7 @@ constexpr size_t kNone = std::string_view::npos;
 // The first `what` that lies wholly inside [from, to).
 size_t FindIn(std::string_view text, std::string_view what, size_t from, size_t to) {
   if (from > to || to > text.size()) return kNone;
-  const size_t found = text.substr(0, to).find(what, from);
-  return found;
+  return text.substr(0, to).find(what, from);
 }
 
 bool Contains(std::string_view text, std::string_view what) { return text.find(what) != kNone; }
@@ -167,7 +168,6 @@ class RegionRewrite {
   }
 
   size_t at() const { return at_; }
-  size_t end() const { return end_; }
   std::string& out() { return out_; }
   void Skip(size_t to) { at_ = to; }
 

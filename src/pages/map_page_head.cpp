@@ -1,7 +1,10 @@
 #include "pages/map_page_head.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "base/edition.h"
 #include "base/text.h"
 #include "pages/escaping.h"
 #include "pages/page_markers.h"
@@ -30,14 +33,18 @@ MapPageHead HeadOfTrack(std::string title, const PageTrack& track, std::span<con
   return head;
 }
 
-std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head) {
-  TemplateValue::Rows photos;
-  for (size_t row = 0; row < head.photos.size(); ++row) {
-    if (head.photos[row].position) photos.push_back({{"row", row + 1}});
+TemplateValue::Rows PhotoVariables(std::span<const Photo> photos) {
+  TemplateValue::Rows rows;
+  for (size_t row = 0; row < photos.size(); ++row) {
+    if (photos[row].position) rows.push_back({{"row", row + 1}});
   }
+  return rows;
+}
+
+std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head) {
   return WriteDocumentStart(context.service, head.title) +
          RenderTemplate("map_page_head.mustache",
-                        {{"photos", photos},
+                        {{"photos", PhotoVariables(head.photos)},
                          {"centre", head.bounds.Centre()},
                          {"south_west", head.bounds.south_west()},
                          {"north_east", head.bounds.north_east()},
@@ -46,9 +53,8 @@ std::string WriteMapPageHead(const PageContext& context, const MapPageHead& head
 }
 
 std::string WriteMapPageTail(const PageContext& context, PixelSize map_browser) {
-  const PixelSize size = context.layout == LayoutMode::kPhotos
-                             ? PixelSize{map_browser.width - 45, map_browser.height - 60}
-                             : PixelSize{context.screen.width - 399, context.screen.height - 160};
+  const PixelSize size = context.layout == LayoutMode::kPhotos ? MapSizeInBrowser(map_browser)
+                                                               : context.ScreenMapSize();
   return RenderTemplate("map_page_tail.mustache", {{"width", size.width}, {"height", size.height}});
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/geo_point.h"
 #include "base/pixel_size.h"
+#include "net/service_settings.h"
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
+#include "pages/page_template.h"
 #include "photos/photo.h"
 
 namespace velarion {
@@ -21,6 +24,9 @@ struct MapPageHead {
   std::optional<GeoPoint> run_marker;
   std::span<const Photo> photos;  // each positioned one gets a variable, named after its row
 };
+
+// A row for each positioned photo, with the number of its variable: its row, counted from 1.
+TemplateValue::Rows PhotoVariables(std::span<const Photo> photos);
 
 // The head of a page that shows the whole track, with the run marker on its first point. After an
 // edit of the photo list, the photos with a borrowed position are kept in view as well.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <span>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/edition.h"
 #include "base/language.h"
 #include "base/pixel_size.h"
@@ -30,7 +32,15 @@ struct PageContext {
   // Where the pages' own pictures lie, and where their links lead. Both are a WebAddress.
   std::string PictureBase() const;
   std::string SiteAddress() const;
+
+  // The map of a page that is sized by the program's screen: that less the track group.
+  PixelSize ScreenMapSize() const { return {screen.width - 399, screen.height - 160}; }
 };
+
+// The map of a page that is sized by the map browser which shows it: that less a margin.
+constexpr PixelSize MapSizeInBrowser(PixelSize map_browser) {
+  return {map_browser.width - 45, map_browser.height - 60};
+}
 
 // The track that a page shows.
 struct PageTrack {
@@ -39,6 +49,8 @@ struct PageTrack {
   int distance = 0;                    // metres
   // Each row's time as the track-only layout's lists show it; empty in the other layouts.
   std::span<const std::string> listed_times = {};
+
+  DateTime ShownTime(size_t row) const { return points[row].utc + time_shift; }
 };
 
 }  // namespace velarion

@@ -1,6 +1,7 @@
 #include "pages/page_rewriter.h"
 
 #include <array>
+#include <utility>
 
 namespace velarion {
 namespace {

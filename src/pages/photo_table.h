@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/geo_point.h"
 #include "base/pixel_size.h"
+#include "exif/photo_copy_set.h"
 #include "photos/photo.h"
 
 namespace velarion {

@@ -1,5 +1,7 @@
 #include "photos/camera_time_offset.h"
 
+#include <chrono>
+
 namespace velarion {
 namespace {
 

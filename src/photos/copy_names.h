@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "exif/photo_copy_set.h"
 #include "photos/photo.h"
 
 namespace velarion {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "base/date_time.h"
 #include "photos/camera_time_offset.h"
 #include "photos/photo.h"
 #include "track/track.h"

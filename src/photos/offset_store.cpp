@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/errors.h"
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "base/ini_document.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "base/geo_point.h"
+
 namespace velarion {
 
 std::optional<size_t> FindPhoto(const PhotoGrid& photos, const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/errors.h"
 #include "base/jobs.h"
 #include "exif/photo_properties.h"

@@ -1,12 +1,17 @@
 #include "track/cutting.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "track/decoder.h"
 #include "track/geodesy.h"
 #include "track/record_cursor.h"
+#include "track/track.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

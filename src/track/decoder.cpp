@@ -1,6 +1,7 @@
 #include "track/decoder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <utility>

@@ -8,6 +8,7 @@
 #include "base/jobs.h"
 #include "track/track.h"
 #include "track/track_file.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/geo_point.h"
 #include "track/geodesy.h"
 
 namespace velarion {

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "track/track_import.h"
@@ -12,19 +13,21 @@
 namespace velarion {
 namespace {
 
-constexpr size_t kColumns = std::tuple_size_v<History::Captions>;
+// The texts of one row, in the order of the captions; each is a line of the file.
+using Cells = History::Captions;
+constexpr size_t kColumns = std::tuple_size_v<Cells>;
 
 HistoryRecord RecordOf(std::span<const std::string_view> cells) {
   const auto cell = [&](size_t column) { return std::string(cells[column]); };
   return {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cells[6] == "1"};
 }
 
-History::Captions CellsOf(const HistoryRecord& row) {
+Cells CellsOf(const HistoryRecord& row) {
   return {row.job,     row.file_name, row.start,          row.end,
           row.comment, row.page_name, row.head ? "1" : ""};
 }
 
-void AppendCells(std::string& text, const History::Captions& cells) {
+void AppendCells(std::string& text, const Cells& cells) {
   for (const std::string& cell : cells) text += ReplaceLineBreaks(cell, " ") + "\r\n";
 }
 

@@ -1,9 +1,12 @@
 #include "track/nmea.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
+#include "base/date_time.h"
 #include "track/line_buffer.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/file_replacement.h"
+#include "base/jobs.h"
 #include "track/decoder.h"
 
 namespace velarion {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/numbers.h"
 #include "track/geodesy.h"
 #include "track/nmea.h"

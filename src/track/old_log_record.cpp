@@ -1,5 +1,8 @@
 #include "track/old_log_record.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "base/little_endian.h"
 
 namespace velarion {

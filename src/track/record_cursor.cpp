@@ -1,6 +1,8 @@
 #include "track/record_cursor.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "track/geodesy.h"

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "base/date_time.h"
 #include "track/track_file.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/geo_point.h"
 #include "track/geodesy.h"
 
 namespace velarion {

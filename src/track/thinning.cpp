@@ -1,7 +1,9 @@
 #include "track/thinning.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "track/stops.h"
 

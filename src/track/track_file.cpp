@@ -1,5 +1,6 @@
 #include "track/track_file.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/files.h"

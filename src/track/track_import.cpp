@@ -3,14 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "base/file_replacement.h"
 #include "base/files.h"
 #include "track/decoder.h"
 #include "track/geodesy.h"
 #include "track/record_cursor.h"
+#include "track/track_file_record.h"
 
 namespace velarion {
 namespace {

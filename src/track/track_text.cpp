@@ -1,7 +1,10 @@
 #include "track/track_text.h"
 
+#include <chrono>
 #include <cmath>
 
+#include "base/date_time.h"
+#include "base/geo_point.h"
 #include "track/line_buffer.h"
 
 namespace velarion {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/file_replacement.h"
+#include "base/jobs.h"
 #include "base/regional_formats.h"
 #include "track/decoder.h"
 #include "track/track.h"

@@ -9,6 +9,7 @@
 #include "exif/jpeg_head.h"
 #include "exif/photo_error.h"
 #include "exif/photo_properties.h"
+#include "support/jpeg_builder.h"
 #include "support/temp_folder.h"
 
 namespace velarion {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camera_photo.h"
+#include "support/jpeg_builder.h"
 #include "support/temp_folder.h"
 
 namespace velarion {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "camera_photo.h"
 #include "exif/geotag_writer.h"

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "camera_photo.h"
 #include "exif/photo_properties.h"
+#include "exif/picture_file.h"
 #include "exif/picture_fit.h"
 #include "exif/pictures.h"
 #include "support/file_faults.h"
@@ -117,7 +118,7 @@ TEST(Pictures, ScalingAveragesFineDetailAndPutsTransparencyOnWhite) {
   }
   const TempFolder folder;
   ASSERT_TRUE(stripes.save((folder / "a.png").c_str()));
-  const QImage scaled = ReadScaledPicture(folder / "a.png", {43, 7});
+  const QImage scaled = ScalePicture(PictureFile(folder / "a.png").Decode({43, 7}), {43, 7});
   ASSERT_EQ(scaled.size(), QSize(43, 7));
   for (int x = 2; x < 41; ++x) EXPECT_NEAR(qGray(scaled.pixel(x, 3)), 127, 3) << x;
 }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "base/files.h"
+#include "base/pixel_size.h"
 #include "camera_photo.h"
 #include "exif/pictures.h"
 #include "support/run_program.h"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/geo_point.h"
 #include "camera_photo.h"
+#include "support/jpeg_builder.h"
 #include "support/temp_folder.h"
 
 namespace velarion {

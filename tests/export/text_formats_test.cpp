@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "base/file_replacement.h"
 #include "base/files.h"
+#include "base/geo_point.h"
+#include "export/exported_track.h"
 #include "export/igc.h"
 #include "export/nmea_reader.h"
 #include "export/ozi_track.h"
 #include "export/waypoint_plus.h"
 #include "export/xml_text.h"
 #include "support/temp_folder.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

@@ -87,7 +87,6 @@ TEST_F(Ftp, RefusesLineBreaksAndNulInEveryArgument) {
     EXPECT_THROW(client.Store("www", bad, "x"), NetworkError);
     EXPECT_THROW(client.Store("www/" + bad, "a", "x"), NetworkError);
     EXPECT_THROW(std::ignore = client.MakeFolder("www", bad), NetworkError);
-    EXPECT_THROW(client.ChangeFolder(bad), NetworkError);
     EXPECT_THROW(client.List(bad), NetworkError);
     EXPECT_THROW(std::ignore = client.Size("www", bad), NetworkError);
     EXPECT_THROW(client.Connect({bad, account.password}), NetworkError);

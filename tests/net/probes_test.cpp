@@ -4,10 +4,12 @@
 
 #include "net/http.h"
 
+#include "base/settings_ini.h"
 #include "support/local_service.h"
 #include "support/run_program.h"
 #include "support/scripted_server.h"
 #include "support/source_tree.h"
+#include "support/temp_folder.h"
 
 namespace velarion {
 namespace {

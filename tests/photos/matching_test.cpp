@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/geo_point.h"
+
 namespace velarion {
 namespace {
 

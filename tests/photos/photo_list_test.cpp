@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/geo_point.h"
+
 namespace velarion {
 namespace {
 

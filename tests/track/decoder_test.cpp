@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/geo_point.h"
 #include "support/track_builder.h"
 #include "track/geodesy.h"
 

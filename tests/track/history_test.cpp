@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/date_time.h"
 #include "base/text.h"
 #include "track/track_import.h"
 

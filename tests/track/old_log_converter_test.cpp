@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/date_time.h"
 #include "support/old_log_builder.h"
 #include "support/run_program.h"
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/date_time.h"
+
 namespace velarion {
 namespace {
 

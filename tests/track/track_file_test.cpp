@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/date_time.h"
+#include "base/geo_point.h"
 #include "support/track_builder.h"
 
 namespace velarion {

@@ -8,6 +8,8 @@
 #include "support/track_builder.h"
 #include "track/nmea.h"
 #include "track/thinning.h"
+#include "track/track_file.h"
+#include "track/track_file_header.h"
 
 namespace velarion {
 namespace {

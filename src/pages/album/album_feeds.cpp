@@ -3,13 +3,16 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "base/text.h"
 
 namespace velarion {
 namespace {
 
-constexpr std::string_view kFeedPath = "data/feed/api/user/";
+std::string AccountFeedAddress(std::string_view base, std::string_view account) {
+  return std::string(base).append("data/feed/api/user/").append(PercentEncode(account));
+}
 
 std::string Utf8(QStringView text) { return text.toString().toStdString(); }
 
@@ -144,14 +147,12 @@ void MatchThumbnail(const ContentIndex& contents, const Picture& thumbnail, cons
 }  // namespace
 
 std::string AlbumListAddress(std::string_view base, std::string_view account) {
-  return std::string(base).append(kFeedPath).append(PercentEncode(account)).append("?kind=album");
+  return AccountFeedAddress(base, account).append("?kind=album");
 }
 
 std::string AlbumPhotoFeedAddress(std::string_view base, std::string_view account,
                                   std::string_view album_id) {
-  return std::string(base)
-      .append(kFeedPath)
-      .append(PercentEncode(account))
+  return AccountFeedAddress(base, account)
       .append("/albumid/")
       .append(PercentEncode(album_id))
       .append("?kind=photo");
@@ -159,9 +160,7 @@ std::string AlbumPhotoFeedAddress(std::string_view base, std::string_view accoun
 
 std::string NamedAlbumFeedAddress(std::string_view base, std::string_view account,
                                   std::string_view album_title) {
-  return std::string(base)
-      .append(kFeedPath)
-      .append(PercentEncode(account))
+  return AccountFeedAddress(base, account)
       .append("/album/")
       .append(PercentEncode(album_title))
       .append("?kind=photo");

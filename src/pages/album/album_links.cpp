@@ -1,5 +1,7 @@
 #include "pages/album/album_links.h"
 
+#include <optional>
+
 #include "pages/escaping.h"
 #include "pages/page_markers.h"
 #include "pages/page_rewriter.h"

@@ -1,9 +1,15 @@
 #include "pages/album/blog_pages.h"
 
+#include <string_view>
+#include <utility>
+
+#include "base/edition.h"
+#include "base/language.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 #include "pages/photopage/page_photos.h"
 #include "pages/photopage/photo_script.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/page_body.h"
 #include "pages/playback/replay_script.h"
 #include "pages/playback/track_script.h"
@@ -79,8 +85,8 @@ std::string RenderPathBlogPage(const PageContext& context, const MapPageHead& he
   TemplateValues body = PlayBarValues(context, track, "alt");
   body.merge(TemplateValues{{"fixed_size", !photo_layout},
                             {"indented", context.layout == LayoutMode::kTrackOnly},
-                            {"map_width", context.screen.width - 399},
-                            {"map_height", context.screen.height - 160},
+                            {"map_width", context.ScreenMapSize().width},
+                            {"map_height", context.ScreenMapSize().height},
                             {"height_margin", photo_layout ? 200 : 180},
                             {"old_explorer_height_margin", photo_layout ? 230 : 210}});
   return WriteMapPageHead(context, head) + WriteSegmentMarkers(context, track) +

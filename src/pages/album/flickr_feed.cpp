@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/text.h"
 #include "pages/album/album_feeds.h"

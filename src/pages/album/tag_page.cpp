@@ -4,13 +4,17 @@
 
 #include <string_view>
 
+#include "base/date_time.h"
 #include "base/file_replacement.h"
+#include "base/geo_point.h"
 #include "base/numbers.h"
+#include "base/pixel_size.h"
 #include "base/text.h"
 #include "exif/tag_reader.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
+#include "track/geodesy.h"
 
 namespace velarion {
 namespace {
@@ -24,9 +28,9 @@ std::string CoordinateCell(double coordinate, char positive, char negative,
                      dms.degrees, dms.minutes, formats.Number(dms.seconds));
 }
 
-std::string ZoneOfLongitude(float longitude) {
-  const double half_zone = longitude > 0 ? 7.5 : -7.5;
-  return fmt::format("GMT({}:00)", static_cast<int>((longitude + half_zone) / 15));
+// The page takes the zone from the longitude in single precision.
+std::string ZoneOfLongitude(double longitude) {
+  return fmt::format("GMT({}:00)", LongitudeZone(static_cast<float>(longitude)).count());
 }
 
 TemplateValues Labels(const Language& language) {
@@ -55,8 +59,7 @@ TemplateValues PositionValues(const Photo& photo, const TagPageContext& context)
       {"link_longitude", fmt::format("{:.6f}", longitude)},
       {"latitude_text", CoordinateCell(latitude, 'N', 'S', formats)},
       {"longitude_text", CoordinateCell(longitude, 'E', 'W', formats)},
-      {"zone", longitude == 0 ? HtmlText(context.zone_label)
-                              : ZoneOfLongitude(static_cast<float>(longitude))},
+      {"zone", longitude == 0 ? HtmlText(context.zone_label) : ZoneOfLongitude(longitude)},
       {"dragged", photo.dragged && photo.position},
       {"latitude", formats.Number(GeneralNumber(latitude))},
       {"longitude", formats.Number(GeneralNumber(longitude))},
@@ -106,14 +109,6 @@ std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageCont
   std::filesystem::path page = TagPagePath(photo.file);
   ReplaceFile(page, TagPageText(photo, context), {.durability = Durability::kUserFile});
   return page;
-}
-
-std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
-                                      const RegionalFormats& formats) {
-  std::filesystem::path index = photo_folder / "index.htm";
-  ReplaceFile(index,
-              RenderTemplate("album/album_index.mustache", {{"now", formats.DateAndTime(now)}}));
-  return index;
 }
 
 }  // namespace velarion

@@ -32,9 +32,4 @@ std::filesystem::path TagPagePath(const std::filesystem::path& photo);
 // then leaves an older page as it was. Any thread may call it.
 std::filesystem::path WriteAlbumPhotoPages(const Photo& photo, const TagPageContext& context);
 
-// Writes "index.htm", the frames around tag/photoList.htm and tag/photoAlbum.htm, into the photo
-// folder and returns its path. Throws FileError.
-std::filesystem::path WriteAlbumIndex(const std::filesystem::path& photo_folder, DateTime now,
-                                      const RegionalFormats& formats);
-
 }  // namespace velarion

@@ -1,10 +1,12 @@
 #include "pages/album/tag_page_reader.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/geo_point.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "pages/album/tag_page.h"

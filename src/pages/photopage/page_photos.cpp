@@ -1,7 +1,13 @@
 #include "pages/photopage/page_photos.h"
 
+#include <filesystem>
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "base/date_time.h"
+#include "base/pixel_size.h"
+#include "base/regional_formats.h"
 #include "pages/caption_escaping.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"

@@ -2,7 +2,9 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "base/geo_point.h"
 #include "pages/page_context.h"
 #include "pages/page_template.h"
 #include "pages/photo_table.h"

@@ -1,5 +1,10 @@
 #include "pages/photopage/photo_script.h"
 
+#include <optional>
+
+#include "base/edition.h"
+#include "pages/page_template.h"
+
 namespace velarion {
 namespace {
 

@@ -1,10 +1,15 @@
 #include "pages/photopage/photo_trip_pages.h"
 
+#include <utility>
+
 #include "pages/map_page_head.h"
 #include "pages/page_bridge.h"
 #include "pages/page_markers.h"
+#include "pages/photopage/page_photos.h"
 #include "pages/photopage/photo_script.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/page_body.h"
+#include "pages/playback/replay_script.h"
 #include "pages/trackpage/path_markers.h"
 
 namespace velarion {

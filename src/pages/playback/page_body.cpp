@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
+#include "base/language.h"
 #include "base/numbers.h"
 #include "pages/escaping.h"
 #include "pages/page_markers.h"

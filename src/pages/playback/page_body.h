@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/regional_formats.h"
 #include "pages/page_context.h"
 #include "pages/page_template.h"
 

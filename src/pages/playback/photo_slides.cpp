@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/language.h"
 #include "base/numbers.h"
 #include "pages/caption_escaping.h"
 #include "pages/escaping.h"

@@ -1,5 +1,10 @@
 #include "pages/playback/playback_body.h"
 
+#include <string_view>
+#include <utility>
+
+#include "base/edition.h"
+#include "base/language.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
 
@@ -47,8 +52,8 @@ PlaybackBodies WritePlaybackPageBody(const PageContext& context, const PlaybackB
       {"pictures", WebAddress(context.service.maker_web_address)},
       {"distance", BareOrQuotedAttribute(body.distance)},
       {"map_only", map_only},
-      {"map_width", context.screen.width - 399},
-      {"map_height", context.screen.height - 160},
+      {"map_width", context.ScreenMapSize().width},
+      {"map_height", context.ScreenMapSize().height},
       {"thumbnails", std::move(thumbnails)},
       {"list", list},
       {"photos", ""},

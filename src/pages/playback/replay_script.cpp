@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/numbers.h"
 #include "pages/page_markers.h"

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/geo_point.h"
 #include "pages/playback/map_sizing.h"
 #include "track/track.h"
 

@@ -1,7 +1,12 @@
 #include "pages/playback/stop_page.h"
 
+#include <chrono>
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "base/geo_point.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "pages/escaping.h"
@@ -86,7 +91,7 @@ std::string WriteStopPage(const PageContext& context, const PageTrack& track,
   TemplateValue::Rows markers;
   for (const Stop& stop : FindStopPageStops(track.points)) {
     const auto time = [&](size_t row) {
-      return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
+      return HtmlText(context.formats.DateAndTime(track.ShownTime(row)));
     };
     const GeoPoint position = track.points[stop.rows.first].position;
     markers.push_back({{"latitude", position.latitude},
@@ -104,8 +109,8 @@ std::string WriteStopPage(const PageContext& context, const PageTrack& track,
                          {"centre", MeanPosition(track.points)},
                          {"icon", context.PictureBase() + "mapfiles/marker_orange.png"},
                          {"markers", std::move(markers)},
-                         {"width", map.size.width - 45},
-                         {"height", map.size.height - 60}});
+                         {"width", MapSizeInBrowser(map.size).width},
+                         {"height", MapSizeInBrowser(map.size).height}});
 }
 
 }  // namespace velarion

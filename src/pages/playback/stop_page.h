@@ -6,6 +6,7 @@
 #include "base/pixel_size.h"
 #include "pages/page_context.h"
 #include "track/stops.h"
+#include "track/track.h"
 
 // The stop page: the places where the track stayed, on the older names of the map interface.
 namespace velarion {

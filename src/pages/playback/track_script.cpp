@@ -1,5 +1,8 @@
 #include "pages/playback/track_script.h"
 
+#include <string>
+#include <utility>
+
 #include "base/files.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
@@ -17,8 +20,7 @@ std::string WriteLogoControls(const TrackMapOptions& options) {
                      {"top", 100 + 70 * logos.size()}});
   }
   if (logos.empty()) return {};
-  return RenderTemplate("playback/logo_controls.mustache",
-                        {{"logos", std::move(logos)}, {"right", options.logo_offset ? 60 : 30}});
+  return RenderTemplate("playback/logo_controls.mustache", {{"logos", std::move(logos)}});
 }
 
 }  // namespace

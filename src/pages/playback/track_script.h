@@ -2,10 +2,12 @@
 
 #include <span>
 
+#include "base/edition.h"
 #include "pages/geo_bounds.h"
 #include "pages/page_context.h"
 #include "pages/personal_logo.h"
 #include "pages/photo_table.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/replay_script.h"
 
 // The scripts of the pages on which the run marker travels the track. A caller adds what its page
@@ -20,13 +22,13 @@ ReplayScript PathPageScript(const PageContext& context, const PageTrack& track,
 struct TrackMapOptions {
   bool second_page = false;  // the full page of a pair
   std::span<const PersonalLogo> logos;
-  bool logo_offset = false;  // the logos stand 60 pixels from the right edge, not 30
 };
 
 // How the track map page's resizeMap() sizes the map, on the first or the second page of a pair.
 MapSizing TrackMapSizing(LayoutMode layout, bool second_page);
 
-// Makes a PathPageScript that of the path blog page, or of the other layouts' track pages.
+// Makes a PathPageScript into the script of the path blog page, or of the other layouts' track
+// pages.
 ReplayScript TrackMapPageScript(const PageContext& context, ReplayScript path_page_script,
                                 const TrackMapOptions& options);
 

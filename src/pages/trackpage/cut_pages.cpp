@@ -1,9 +1,14 @@
 #include "pages/trackpage/cut_pages.h"
 
+#include <optional>
+
+#include "base/language.h"
+#include "pages/geo_bounds.h"
 #include "pages/map_page_head.h"
 #include "pages/page_template.h"
 #include "pages/playback/replay_script.h"
 #include "pages/trackpage/path_markers.h"
+#include "track/track.h"
 
 namespace velarion {
 namespace {

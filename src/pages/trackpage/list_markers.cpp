@@ -1,10 +1,13 @@
 #include "pages/trackpage/list_markers.h"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
-#include <cmath>
-
+#include "base/language.h"
 #include "base/numbers.h"
+#include "base/regional_formats.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
@@ -25,7 +28,7 @@ std::string SpeedText(const TrackPoint& point) {
 std::string AltitudeText(const TrackPoint& point) { return GeneralNumber(point.altitude); }
 
 std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
-  return HtmlText(context.formats.DateAndTime(track.points[row].utc + track.time_shift));
+  return HtmlText(context.formats.DateAndTime(track.ShownTime(row)));
 }
 
 // The pages of the lists give a row's time as its list shows it, without the zone that the list

@@ -8,6 +8,7 @@
 #include "base/jobs.h"
 #include "pages/page_context.h"
 #include "track/stops.h"
+#include "track/track.h"
 
 // The markers of the track-only layout's lists. They are statements inside initialize(), made with
 // the older names of the map interface, and need WriteListMarkerTools before them. `row` and the

@@ -1,9 +1,11 @@
 #include "pages/trackpage/list_pages.h"
 
+#include "base/geo_point.h"
+#include "pages/geo_bounds.h"
 #include "pages/map_page_head.h"
 #include "pages/playback/playback_body.h"
-#include "pages/playback/segment_script.h"
 #include "pages/trackpage/path_markers.h"
+#include "pages/trackpage/segment_script.h"
 
 namespace velarion {
 namespace {

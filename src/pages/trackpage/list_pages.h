@@ -4,12 +4,14 @@
 #include <span>
 #include <string>
 
+#include "base/jobs.h"
 #include "base/pixel_size.h"
 #include "pages/page_context.h"
 #include "pages/photo_table.h"
 #include "pages/trackpage/list_markers.h"
 #include "pages/trackpage/track_path_pages.h"
 #include "photos/photo.h"
+#include "track/track.h"
 
 // The pages behind the lists of the track-only layout. `title` is plain text, the page file's
 // name without its extension.

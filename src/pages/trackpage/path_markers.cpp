@@ -1,7 +1,12 @@
 #include "pages/trackpage/path_markers.h"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "base/edition.h"
+#include "base/language.h"
 #include "base/numbers.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
@@ -22,7 +27,7 @@ std::string Line(std::string_view label, std::string_view value) {
 std::string Heading(size_t row) { return fmt::format("RazaZuz Pathmark{}<br>", row + 1); }
 
 std::string TimeText(const PageContext& context, const PageTrack& track, size_t row) {
-  return context.formats.DateAndTime(track.points[row].utc + track.time_shift);
+  return context.formats.DateAndTime(track.ShownTime(row));
 }
 
 std::string SpeedLine(const Language& language, const TrackPoint& point) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pages/page_context.h"
+#include "track/track.h"
 
 namespace velarion {
 

@@ -1,9 +1,15 @@
 #include "pages/trackpage/track_path_pages.h"
 
+#include <optional>
+#include <utility>
+
+#include "base/edition.h"
 #include "pages/page_bridge.h"
 #include "pages/page_template.h"
+#include "pages/playback/map_sizing.h"
 #include "pages/playback/page_body.h"
 #include "pages/playback/playback_body.h"
+#include "pages/playback/replay_script.h"
 #include "pages/playback/track_script.h"
 #include "pages/trackpage/path_markers.h"
 

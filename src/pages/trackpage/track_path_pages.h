@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/jobs.h"
 #include "pages/map_page_head.h"
 #include "pages/page_context.h"
 #include "pages/photo_table.h"

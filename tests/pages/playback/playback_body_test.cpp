@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "base/edition.h"
+#include "base/language.h"
+#include "base/regional_formats.h"
 #include "base/text.h"
+#include "net/service_settings.h"
 #include "support/temp_folder.h"
 
 namespace velarion {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/language.h"
+#include "base/regional_formats.h"
+#include "net/service_settings.h"
 #include "track/geodesy.h"
 
 namespace velarion {

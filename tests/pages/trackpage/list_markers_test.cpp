@@ -6,6 +6,10 @@
 
 #include <numeric>
 
+#include "base/edition.h"
+#include "base/language.h"
+#include "base/regional_formats.h"
+#include "net/service_settings.h"
 #include "track/track.h"
 
 namespace velarion {

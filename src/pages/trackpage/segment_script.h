@@ -6,6 +6,7 @@
 #include "pages/playback/replay_script.h"
 #include "photos/photo.h"
 #include "track/stops.h"
+#include "track/track.h"
 
 namespace velarion {
 

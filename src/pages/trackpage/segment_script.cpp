@@ -1,5 +1,6 @@
-#include "pages/playback/segment_script.h"
+#include "pages/trackpage/segment_script.h"
 
+#include "pages/map_page_head.h"
 #include "pages/page_template.h"
 #include "pages/playback/track_script.h"
 #include "pages/trackpage/list_markers.h"
@@ -9,19 +10,15 @@ namespace velarion {
 ReplayScript SegmentPageScript(const PageContext& context, const PageTrack& track,
                                const SegmentScript& segment) {
   const RowRange rows = segment.rows;
-  TemplateValue::Rows photos;
-  for (size_t row = 0; row < segment.photos.size(); ++row) {
-    if (segment.photos[row].position) photos.push_back({{"row", row + 1}});
-  }
   return {
       .points = std::span(track.points).subspan(rows.first, rows.last - rows.first + 1),
       .round_altitudes = false,
       .sizing = TrackMapSizing(context.layout, segment.second_page),
       .setup = RenderTemplate("playback/readout_sizes.js"),
-      .declarations =
-          RenderTemplate("playback/segment_declarations.mustache", {{"photos", photos}}),
+      .declarations = RenderTemplate("trackpage/segment_declarations.mustache",
+                                     {{"photos", PhotoVariables(segment.photos)}}),
       .triggers = WriteStopPlaybackTriggers(context, track, segment.stops, rows.first),
-      .path = RenderTemplate("playback/segment_lines.mustache",
+      .path = RenderTemplate("trackpage/segment_lines.mustache",
                              {{"photos_open", !segment.photos.empty()}}),
   };
 }
