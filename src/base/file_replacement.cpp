@@ -150,6 +150,16 @@ void FileReplacement::CreateTemporary() {
   });
 }
 
+int CreateTemporaryBeside(const fs::path& target, fs::path& name) {
+  RemoveLeftTemporaries(FolderOf(target));
+  int descriptor = -1;
+  name = TakeTemporaryName(target, [&](const char* candidate) {
+    descriptor = ::open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return descriptor >= 0;
+  });
+  return descriptor;
+}
+
 // Best effort: a camera card's file system has neither owners nor permissions.
 void FileReplacement::ApplyPermissions() {
   struct stat old {};

@@ -53,6 +53,11 @@ class FileReplacement {
 void ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                  ReplaceOptions options = {});
 
+// For a file that gets its name otherwise: creates a file under a temporary name beside `target`
+// and returns its descriptor, open for writing. The name is of the kind that the next run removes
+// when this one is killed before it renames the file. Throws FileError naming `target`.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& name);
+
 // Replaces `target` by a copy of `source`. Does nothing when both are the same file.
 void ReplaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
                      ReplaceOptions options = {});

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
-#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "base/file_replacement.h"
 #include "base/files.h"
 #include "logger/download_file.h"
 #include "track/old_log_record.h"
@@ -107,13 +107,7 @@ void WriteAll(int descriptor, std::string_view bytes, const fs::path& file) {
 // go to a temporary name first, so that a failure leaves nothing behind and no file is replaced.
 fs::path WriteNewFile(const fs::path& wanted, std::string_view bytes) {
   fs::path temporary;
-  int descriptor = -1;
-  for (std::random_device random; descriptor < 0;) {
-    temporary =
-        wanted.parent_path() / fmt::format(".{}-{:08x}.part", wanted.filename().native(), random());
-    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno != EEXIST) throw FileError("create", wanted, errno);
-  }
+  int descriptor = CreateTemporaryBeside(wanted, temporary);
   try {
     WriteAll(descriptor, bytes, wanted);
     if (::fsync(descriptor) != 0) throw FileError("write", wanted, errno);

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "support/file_faults.h"
 #include "support/old_log_builder.h"
 #include "support/temp_folder.h"
@@ -9,6 +13,7 @@
 namespace velarion {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -44,6 +49,14 @@ TEST_F(DownloadSplit, ASecondDownloadOfOneDayLeavesTheFirstAlone) {
   EXPECT_EQ(Split("short", DumpType::kAllData), "");
   EXPECT_THAT(Files(), UnorderedElementsAre(Pair("ID00000_on_202634.dat", first),
                                             Pair("ID00000_on_202634_2.dat", second)));
+}
+
+TEST_F(DownloadSplit, RemovesWhatAKilledSplitLeftBehind) {
+  const fs::path left = folder_ / ".velarion-0badf00d.tmp";
+  std::ofstream(left) << "half a day";
+  fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(Split(On({2025, 5, 1}), DumpType::kByDate), "ID00000_202551.dat");
+  EXPECT_THAT(Files(), ElementsAre(Pair("ID00000_202551.dat", On({2025, 5, 1}))));
 }
 
 TEST_F(DownloadSplit, ByDateEachDayGetsOneFileOfItsOwn) {
@@ -106,12 +119,16 @@ TEST_F(DownloadSplit, AFileThatCannotBeWrittenFailsTheSplitAndLeavesNothingBehin
     SCOPED_TRACE(static_cast<int>(call));
     const TempFolder folder;
     const SplitRule rule{DumpType::kByDate, {.short_date = "yyyy/M/d"}, {}};
-    // A rename is known by its new name, the other calls by the temporary one.
-    const char* name = call == FileCall::kRename ? "ID00000_202552" : ".ID00000_202552.dat";
+    // A rename is known by its new name; the other calls go to the temporaries, which are written
+    // one after the other, so the second file's call is the second one.
+    const bool rename = call == FileCall::kRename;
+    int made_before = 0;
     SplitResult result;
     {
-      const FileFaults faults(folder / name,
-                              [&](FileCall made) { return made == call ? ENOSPC : 0; });
+      const FileFaults faults(folder / (rename ? "ID00000_202552" : ".velarion-"),
+                              [&](FileCall made) {
+                                return made == call && (rename || ++made_before == 2) ? ENOSPC : 0;
+                              });
       result = SplitDownloadedLog(log, folder.path(), rule);
     }
     EXPECT_FALSE(result.ok());
