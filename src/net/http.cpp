@@ -108,4 +108,12 @@ std::string Fetch(const HttpRequest& request) {
   }
 }
 
+std::function<bool(size_t, size_t)> ShowingProgress(Progress& progress) {
+  return [&progress](size_t received, size_t announced) {
+    progress.Start(announced);
+    progress.Set(received);
+    return true;
+  };
+}
+
 }  // namespace velarion

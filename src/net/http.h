@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/jobs.h"
 #include "net/network_error.h"
 
 namespace velarion {
@@ -23,6 +24,9 @@ struct HttpRequest {
   // Told the bytes received and the size announced (0 when unknown). False ends the request.
   std::function<bool(size_t received, size_t announced)> on_progress;
 };
+
+// An on_progress that moves `progress` as the bytes come, and never ends the request.
+std::function<bool(size_t, size_t)> ShowingProgress(Progress& progress);
 
 // Returns the reply's body. Redirects are followed only on the same scheme, host and port. Blocks,
 // and throws NetworkError for every failure, a status other than 2xx included.

@@ -20,6 +20,11 @@
 //   the body       from "</head>" on                                 page_body.h
 namespace velarion {
 
+// The map of a page that is sized by the program's screen: that less the track group.
+constexpr PixelSize MapSizeOnScreen(PixelSize screen) {
+  return {screen.width - 399, screen.height - 160};
+}
+
 // What every writer may need to know of the program. Made for one run of a page command.
 struct PageContext {
   const ServiceSettings& service;
@@ -33,8 +38,7 @@ struct PageContext {
   std::string PictureBase() const;
   std::string SiteAddress() const;
 
-  // The map of a page that is sized by the program's screen: that less the track group.
-  PixelSize ScreenMapSize() const { return {screen.width - 399, screen.height - 160}; }
+  PixelSize ScreenMapSize() const { return MapSizeOnScreen(screen); }
 };
 
 // The map of a page that is sized by the map browser which shows it: that less a margin.

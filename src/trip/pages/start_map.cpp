@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/file_replacement.h"
 #include "base/files.h"
+#include "pages/page_context.h"
 #include "pages/start_page.h"
 
 namespace velarion {
@@ -13,8 +14,7 @@ PixelSize StartMapSize(const Workspace& workspace) {
     const PixelSize browser = workspace.view.MapSize();
     return {browser.width - 40, browser.height - 150};
   }
-  const PixelSize screen = workspace.view.ScreenSize();
-  return {screen.width - 399, screen.height - 160};
+  return MapSizeOnScreen(workspace.view.ScreenSize());
 }
 
 }  // namespace

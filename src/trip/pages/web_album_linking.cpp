@@ -30,11 +30,7 @@ void TellFetchFailed(Workspace& workspace) {
 std::optional<std::string> FetchFeed(Workspace& workspace, const std::string& address) {
   try {
     return workspace.jobs.Run([&](Progress& progress) {
-      return Fetch({.address = address, .on_progress = [&](size_t received, size_t announced) {
-                      progress.Start(announced);
-                      progress.Set(received);
-                      return true;
-                    }});
+      return Fetch({.address = address, .on_progress = ShowingProgress(progress)});
     });
   } catch (const NetworkError&) {
     TellFetchFailed(workspace);

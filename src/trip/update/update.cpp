@@ -32,11 +32,7 @@ std::string FetchVerified(const Workspace& workspace, const std::string& address
   std::string bytes = Fetch({.address = address,
                              .patience = 20s,
                              .largest_reply = 512 << 20,
-                             .on_progress = [&](size_t received, size_t announced) {
-                               progress.Start(announced);
-                               progress.Set(received);
-                               return true;
-                             }});
+                             .on_progress = ShowingProgress(progress)});
   const std::string refusal = workspace.language.LangText(kNotGenuine);
   try {
     if (IsSignedBy(workspace.update_key, bytes, Fetch({.address = address + ".sig"}))) return bytes;
