@@ -12,7 +12,6 @@
 #include "base/text.h"
 #include "exif/photo_properties.h"
 #include "support/local_service.h"
-#include "support/run_program.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/source_tree.h"
@@ -61,14 +60,6 @@ struct MainRoad : testing::Test {
     std::vector<std::string> lines = LinesOf(log);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("done: "); });
     return lines;
-  }
-
-  std::string Query(const std::string& sql) const {
-    const std::string script =
-        "import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone())";
-    const ProgramResult result = RunProgram(
-        "/usr/bin/python3", {"-S", "-c", script, service.data() / "service.sqlite", sql});
-    return std::string(Trim(result.output + result.errors));
   }
 
   TempFolder folder;
@@ -152,8 +143,8 @@ TEST_F(MainRoad, FromTheSampleTripToItsPublishedPageAndBack) {
   const std::string name = opened[1].substr(opened[1].rfind('=') + 1);
   const fs::path home = service.data() / "ftp/www" / kAlice.user;
   EXPECT_THAT(FolderContents(home / name), SizeIs(3 * kPhotos.size()));
-  EXPECT_EQ(Query("SELECT COUNT(*), MAX(urladdress) FROM map_01"), "1 " + name + ".html");
-  EXPECT_EQ(Query("SELECT COUNT(*) FROM map_story"), "6");
+  EXPECT_EQ(service.Query("SELECT COUNT(*), MAX(urladdress) FROM map_01"), "1 " + name + ".html");
+  EXPECT_EQ(service.Query("SELECT COUNT(*) FROM map_story"), "6");
 
   // The camera's clock is kept beside the photos, and each photo has the position at which the
   // published track was two minutes before the camera's time.

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <csignal>
 
+#include "base/text.h"
+#include "support/run_program.h"
 #include "support/source_tree.h"
 
 namespace velarion {
@@ -54,6 +56,14 @@ std::string LocalService::SettingsText() const {
 
 ServiceSettings LocalService::Settings() const {
   return ServiceSettings::Read(SettingsIni(folder_.Write("settings.ini", SettingsText())));
+}
+
+std::string LocalService::Query(const std::string& sql) const {
+  const std::string script =
+      "import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone())";
+  const ProgramResult result =
+      RunProgram("/usr/bin/python3", {"-S", "-c", script, data() / "service.sqlite", sql});
+  return std::string(Trim(result.output + result.errors));
 }
 
 }  // namespace velarion

@@ -32,6 +32,10 @@ class LocalService {
   std::string SettingsText() const;
   ServiceSettings Settings() const;
 
+  // The first row that `sql` finds in the service's database, its values joined by blanks; or
+  // the error.
+  std::string Query(const std::string& sql) const;
+
  private:
   TempFolder folder_;
   std::unique_ptr<QProcess> process_;

@@ -17,7 +17,6 @@
 #include "support/ftp_relay.h"
 #include "support/jpeg_builder.h"
 #include "support/local_service.h"
-#include "support/run_program.h"
 #include "support/scripted_server.h"
 #include "support/service_account.h"
 #include "support/temp_folder.h"
@@ -76,15 +75,6 @@ struct KilledUpload : testing::Test {
     return std::nullopt;
   }
 
-  // Its answer, or the error.
-  std::string Query(const std::string& sql) const {
-    const std::string script =
-        "import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone())";
-    const ProgramResult result = RunProgram(
-        "/usr/bin/python3", {"-S", "-c", script, service.data() / "service.sqlite", sql});
-    return std::string(Trim(result.output + result.errors));
-  }
-
   static std::string LogIn() {
     return Lines({"type|TForm13|Edit1|" + kAlice.user, "type|TForm13|Edit2|" + kAlice.password,
                   "click|TForm13|Button2"});
@@ -136,7 +126,7 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
   ASSERT_EQ(photos.size(), 2);
   EXPECT_LT(fs::file_size(*interrupted / "2.JPG"), fs::file_size(photos[1].copies.reduced));
   const auto left_behind = FolderContents(*interrupted);
-  EXPECT_THAT(Query("SELECT COUNT(*) FROM map_01"), HasSubstr("no such table"));
+  EXPECT_THAT(service.Query("SELECT COUNT(*) FROM map_01"), HasSubstr("no such table"));
 
   ftp.SetRule({});
   RemoveFile(folder / "log.txt");
@@ -173,10 +163,10 @@ TEST_F(KilledUpload, IsCompletedByANewProcess) {
   EXPECT_TRUE(FileExists(service.data() / "ftp/www/images" / (name + ".jpg")));
 
   // One set of records, which the result page shows.
-  EXPECT_EQ(Query("SELECT COUNT(*), MAX(urladdress) FROM map_01"), "1 " + name + ".html");
-  EXPECT_EQ(Query("SELECT COUNT(*) FROM map_story"), "2");
-  EXPECT_THAT(Query("SELECT fields FROM map_01"), HasSubstr("\"Tea<br>at noon\""));
-  EXPECT_THAT(opened[0], HasSubstr("&mid=" + Query("SELECT MAX(MID) FROM map_01") + "&"));
+  EXPECT_EQ(service.Query("SELECT COUNT(*), MAX(urladdress) FROM map_01"), "1 " + name + ".html");
+  EXPECT_EQ(service.Query("SELECT COUNT(*) FROM map_story"), "2");
+  EXPECT_THAT(service.Query("SELECT fields FROM map_01"), HasSubstr("\"Tea<br>at noon\""));
+  EXPECT_THAT(opened[0], HasSubstr("&mid=" + service.Query("SELECT MAX(MID) FROM map_01") + "&"));
   EXPECT_THAT(Fetch({opened[0]}), AllOf(HasSubstr("A day out"), HasSubstr("11.0 km, 2 photos")));
 
   TestPage page(home / (name + ".html"));
