@@ -190,13 +190,27 @@ QPoint PageProbe::CentreOf(std::string_view selector) {
                                       selector)));
 }
 
+// A map that has just opened an info window may still pan to show it, so the place is taken once
+// it holds still.
 QPoint PageProbe::PixelOf(GeoPoint position) {
-  return AsPixel(Evaluate(fmt::format(R"((map => {{
-    const box = map.getContainer().getBoundingClientRect();
-    const point = map.latLngToContainerPoint([{}, {}]);
-    return [box.x + point.x, box.y + point.y];
-  }})({}.leaflet))",
-                                      position.latitude, position.longitude, kMap)));
+  const auto read = [&] {
+    return AsPixel(Evaluate(fmt::format(R"((map => {{
+      const box = map.getContainer().getBoundingClientRect();
+      const point = map.latLngToContainerPoint([{}, {}]);
+      return [box.x + point.x, box.y + point.y];
+    }})({}.leaflet))",
+                                        position.latitude, position.longitude, kMap)));
+  };
+  QPoint place = read();
+  for (int look = 0; look < 100; ++look) {
+    QEventLoop pause;
+    QTimer::singleShot(std::chrono::milliseconds(50), &pause, &QEventLoop::quit);
+    pause.exec();
+    const QPoint now = read();
+    if (now == place) break;
+    place = now;
+  }
+  return place;
 }
 
 QWidget* PageProbe::InputWidget() { return view_.engine_view().focusProxy(); }
