@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "pages/escaping.h"
 #include "pages/safe_markup.h"
@@ -25,9 +26,31 @@ constexpr int kGapsPerPiece = 4096;  // the signs that can stand before an attri
 constexpr size_t kLargestGrowth = 16;
 constexpr int kDeepestNesting = 32;
 
-// A player runs apart from the page: it cannot reach it, replace it, or open a box over it.
-constexpr std::string_view kPlayerTerms =
+// A player runs apart from the page: it cannot reach it, replace it, or open a box over it. Only
+// a video site's own player keeps its site's origin, which it needs to play; a frame from anywhere
+// else gets an origin of its own, so that one from the page's own host cannot act as the page.
+constexpr std::string_view kPlayerTerms = R"( sandbox="allow-scripts" allowfullscreen)";
+constexpr std::string_view kVideoPlayerTerms =
     R"( sandbox="allow-scripts allow-same-origin" allowfullscreen)";
+constexpr std::string_view kTagPageLineBreak = "<br>\r\n";
+constexpr std::string_view kVideoHosts =
+    " youtube.com www.youtube.com m.youtube.com youtube-nocookie.com www.youtube-nocookie.com ";
+
+bool IsVideoSite(std::string_view address) {
+  const size_t host_start = address.find("//");
+  if (host_start == std::string_view::npos) return false;
+  std::string_view host = address.substr(host_start + 2);
+  host = host.substr(0, host.find_first_of("/?#"));
+  return host.find_first_of(" @:") == std::string_view::npos &&
+         kVideoHosts.find(' ' + ToLower(host) + ' ') != std::string_view::npos;
+}
+
+// A "<" that no ">" follows cannot open a tag, so the text keeps it: "a<b" is not "a".
+std::string WithUnfinishedTagsAsText(std::string_view comment) {
+  const size_t last_end = comment.rfind('>');
+  const size_t tail = last_end == std::string_view::npos ? 0 : last_end + 1;
+  return std::string(comment.substr(0, tail)) + ReplaceAll(comment.substr(tail), "<", "&lt;");
+}
 
 size_t PieceLength(std::string_view html) {
   int tags = 0;
@@ -90,7 +113,8 @@ std::optional<std::string> PlayerAddress(const GumboElement& element) {
 // Writes a tree anew, so that nothing of the source's own syntax reaches the page.
 class SafeWriter {
  public:
-  explicit SafeWriter(size_t source_size) : largest_markup_(source_size * kLargestGrowth + 1024) {}
+  SafeWriter(size_t source_size, std::string_view line_break)
+      : largest_markup_(source_size * kLargestGrowth + 1024), line_break_(line_break) {}
 
   void Write(const GumboNode& node, int depth) {
     if (node.type == GUMBO_NODE_ELEMENT) {
@@ -143,7 +167,8 @@ class SafeWriter {
   void WritePlayer(const GumboElement& element, int depth) {
     if (const auto address = PlayerAddress(element)) {
       WriteMarkup("<iframe src=\"" + HtmlAttribute(*address) + '"' +
-                  Attributes(element, ElementRole::kPlayer) + std::string(kPlayerTerms) +
+                  Attributes(element, ElementRole::kPlayer) +
+                  std::string(IsVideoSite(*address) ? kVideoPlayerTerms : kPlayerTerms) +
                   "></iframe>");
     } else if (element.tag == GUMBO_TAG_OBJECT) {
       WriteChildren(element, depth);
@@ -170,27 +195,87 @@ class SafeWriter {
   void WriteMarkup(std::string_view markup) {
     std::string_view separator;
     for (const std::string_view line : Split(text_, '\n')) {
-      html_.append(std::exchange(separator, "<br>")).append(HtmlText(line));
+      html_.append(std::exchange(separator, line_break_)).append(HtmlText(line));
     }
     text_.clear();
     html_ += markup;
   }
 
   size_t largest_markup_;
+  std::string_view line_break_;
   std::string html_;
   std::string text_;
 };
 
-}  // namespace
-
-std::string CaptionEscaping(std::string_view comment) {
-  SafeWriter writer(comment.size());
-  while (!comment.empty()) {
-    const size_t length = PieceLength(comment);
-    writer.Write(ParsedHtml(comment.substr(0, length)).root(), 0);
-    comment.remove_prefix(length);
+std::string SafeComment(std::string_view comment, std::string_view line_break) {
+  const std::string source = WithUnfinishedTagsAsText(comment);
+  std::string_view rest = source;
+  SafeWriter writer(rest.size(), line_break);
+  while (!rest.empty()) {
+    const size_t length = PieceLength(rest);
+    writer.Write(ParsedHtml(rest.substr(0, length)).root(), 0);
+    rest.remove_prefix(length);
   }
   return writer.Finish();
+}
+
+// "&#61;" and the like, which HtmlText writes for control characters and the signs of markers:
+// the character and the reference's length.
+std::optional<std::pair<char, size_t>> NumericReference(std::string_view text) {
+  if (!text.starts_with("&#")) return std::nullopt;
+  const size_t end = text.find(';');
+  if (end == std::string_view::npos || end > 5) return std::nullopt;
+  const std::optional<int> number = ParseInteger(text.substr(2, end - 2));
+  if (!number || *number <= 0 || *number >= 0x80) return std::nullopt;
+  return std::pair{static_cast<char>(*number), end + 1};
+}
+
+// The five references that HtmlText writes, as the characters they stand for; text between
+// tags only. In the safe form a "<" always opens a tag and a ">" always closes one.
+std::string WithTextReferencesDecoded(std::string_view html) {
+  constexpr std::pair<std::string_view, char> kNamed[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+  std::string text;
+  for (size_t at = 0; at < html.size();) {
+    if (html[at] == '<') {
+      const size_t end = std::min(html.find('>', at), html.size() - 1);
+      text.append(html.substr(at, end + 1 - at));
+      at = end + 1;
+      continue;
+    }
+    const std::string_view rest = html.substr(at);
+    const auto named =
+        std::ranges::find_if(kNamed, [&](const auto& n) { return rest.starts_with(n.first); });
+    if (named != std::end(kNamed)) {
+      text += named->second;
+      at += named->first.size();
+    } else if (const auto number = NumericReference(rest)) {
+      text += number->first;
+      at += number->second;
+    } else {
+      text += html[at++];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string CaptionEscaping(std::string_view comment) { return SafeComment(comment, "<br>"); }
+
+std::string TagPageComment(std::string_view comment) {
+  return SafeComment(comment, kTagPageLineBreak);
+}
+
+std::string CommentFromTagPage(std::string_view kept) {
+  const auto lines = [](std::string_view html) {
+    return ReplaceAll(ReplaceAll(html, "\r\n", "\n"), "<br>\n", "\n");
+  };
+  const std::string safe = TagPageComment(lines(kept));
+  const std::string markup = lines(safe);
+  std::string text = WithTextReferencesDecoded(markup);
+  // Typed text comes back as it was typed, unless it would then read as other markup.
+  return TagPageComment(text) == safe ? text : markup;
 }
 
 }  // namespace velarion

@@ -12,4 +12,13 @@ namespace velarion {
 // Takes time in proportion to the comment's length, whatever it holds.
 std::string CaptionEscaping(std::string_view comment);
 
+// The same safe form as a tag page keeps it, where each line break of the text is "<br>" and CR LF,
+// so that the page's text keeps the comment's lines.
+std::string TagPageComment(std::string_view comment);
+
+// A comment read from a tag page, which may come from anywhere, as the program holds it: one that
+// TagPageComment writes as the safe form of `kept`. Typed text comes back as it was typed, with its
+// line breaks as LF; markup comes back in the safe form, so nothing that could run is left.
+std::string CommentFromTagPage(std::string_view kept);
+
 }  // namespace velarion

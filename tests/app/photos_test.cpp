@@ -475,7 +475,10 @@ TEST_F(CommentEditing, BoldColourLinkAndChineseAreSavedShownAndKept) {
   app().Start();
   app().prompts.answers = {false, false};
   OpenTrackAndPhotos();
-  EXPECT_EQ(app().workspace().trip.photos[1].description, comment);
+  // Read back from its tag page, the comment is what every page shows of it.
+  EXPECT_EQ(app().workspace().trip.photos[1].description,
+            R"(<b><font color="#ff0000"><a href="http://127.0.0.1:9/harbour?a=1&amp;b=2")"
+            R"( target="_blank">Harbour 港口夜景</a></font></b>)");
 }
 
 TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {

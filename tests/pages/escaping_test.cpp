@@ -61,9 +61,14 @@ TEST(CaptionEscaping, KeepsWhatIsKnownToBeSafe) {
       {"<table>\n<tr><td>x</table></td></table>",
        "<table><tbody><tr><td>x</td></tr></tbody></table>"},
       {R"(<object><param name=movie value="http://v/1"><embed src="http://v/1" width=425></object>)",
-       R"(<iframe src="http://v/1" width="425" sandbox="allow-scripts allow-same-origin")"
-       " allowfullscreen></iframe>"},
+       R"(<iframe src="http://v/1" width="425" sandbox="allow-scripts" allowfullscreen></iframe>)"},
+      // Only a video site's own player keeps its site's origin.
+      {R"(<embed src="https://WWW.YOUTUBE.COM/v/1"><iframe src="https://www.youtube.com.h/v">)",
+       R"(<iframe src="https://WWW.YOUTUBE.COM/v/1" sandbox="allow-scripts allow-same-origin")"
+       R"( allowfullscreen></iframe><iframe src="https://www.youtube.com.h/v")"
+       R"( sandbox="allow-scripts" allowfullscreen></iframe>)"},
       {"key<x>=[<!-- -->'", "key&#61;&#91;'"},
+      {"a<b and c<d", "a&lt;b and c&lt;d"},  // no tag without its end
   };
   for (const auto& [comment, html] : cases) EXPECT_EQ(CaptionEscaping(comment), html);
 }
@@ -86,6 +91,25 @@ TEST(CaptionEscaping, DropsWhatCouldRun) {
        "<video><source></video>"},
   };
   for (const auto& [comment, html] : cases) EXPECT_EQ(CaptionEscaping(comment), html);
+}
+
+// A tag page keeps a comment in the safe form with its lines, and gives typed text back as it was.
+TEST(CaptionEscaping, TagPageFormComesBackAsItWasSaved) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      // comment, as the page keeps it, as it is read back
+      {"two\nlines & <B>x</B>", "two<br>\r\nlines &amp; <b>x</b>", "two\nlines & <b>x</b>"},
+      {"a<BR>b\n", "a<br>b<br>\r\n", "a<br>b\n"},
+      {"a<b, \"key=1\" img src", "a&lt;b, &quot;key&#61;1&quot; img&#32;src",
+       "a<b, \"key=1\" img src"},
+      {"&lt;b&gt; stays text", "&lt;b&gt; stays text", "&lt;b&gt; stays text"},
+      {"<a href=javascript:x()>l</a><script>x()</script>", R"(<a target="_blank">l</a>)",
+       R"(<a target="_blank">l</a>)"},
+  };
+  for (const auto& [comment, kept, read] : cases) {
+    EXPECT_EQ(TagPageComment(comment), kept);
+    EXPECT_EQ(CommentFromTagPage(kept), read);
+    EXPECT_EQ(TagPageComment(read), kept);
+  }
 }
 
 // Each of these takes the parser minutes, or its stack, when it is given them whole.

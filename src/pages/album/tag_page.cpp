@@ -11,6 +11,7 @@
 #include "base/pixel_size.h"
 #include "base/text.h"
 #include "exif/tag_reader.h"
+#include "pages/caption_escaping.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
@@ -77,7 +78,7 @@ std::string TagPageText(const Photo& photo, const TagPageContext& context) {
       {"width", formats.Number(GeneralNumber(size.width * kPictureScale))},
       {"height", formats.Number(GeneralNumber(size.height * kPictureScale))},
       {"title", HtmlText(photo.photo_name)},
-      {"comment", photo.description},
+      {"comment", TagPageComment(photo.description)},
       {"camera_time", formats.DateAndTime(photo.camera_time)},
       {"corrected_time", formats.DateAndTime(utc)},
       {"make", HtmlText(ReadExifTag(photo.file, kMakeKey, "0"))},

@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "pages/album/tag_page.h"
+#include "pages/caption_escaping.h"
 
 namespace velarion {
 namespace {
@@ -72,7 +73,7 @@ void ApplyTagPage(std::string_view page, Photo& photo) {
     rest.remove_prefix(start + kComment.size());
     const size_t length = CommentLength(rest);
     if (length == kNowhere) return;
-    photo.description = rest.substr(0, length);
+    photo.description = CommentFromTagPage(rest.substr(0, length));
     rest.remove_prefix(length);
   }
   if (const size_t start = rest.rfind(kPicClass); start != kNowhere) {

@@ -187,7 +187,7 @@ TEST_F(PhotoCommands, AnEditedCommentIsCleanedAndGoesToTheOnlyPhotoOfItsPoint) {
   StagePhoto(test_, "a.jpg", 1);
   SaveEditedComment(workspace(), 0, "<BODY>\r\n<P><B>粗體</B></P></BODY>");
   EXPECT_EQ(photos()[0].description, "<BODY><BR><B>粗體</B></BODY>");
-  EXPECT_THAT(ReadFile(TagPagePath(photos()[0].file)), HasSubstr("<B>粗體</B>"));
+  EXPECT_THAT(ReadFile(TagPagePath(photos()[0].file)), HasSubstr("<br><b>粗體</b>"));
   EXPECT_FALSE(workspace().trip.track->photo_links.contains(1));
 
   workspace().options.several_photos_per_point = false;

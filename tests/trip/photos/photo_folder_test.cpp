@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "exif/photo_properties.h"
 #include "pages/album/tag_page.h"
 #include "pages/album/tag_page_reader.h"
@@ -97,21 +98,41 @@ namespace {
 TEST_F(PhotoFolder, ACommentComesBackWholeAndTheRestOfThePageStaysItsOwn) {
   const fs::path file = Photo("a.jpg", TakenAt("2024:05:01 16:05:00"));
   workspace.trip.photos = {{.file = file, .photo_name = "a.jpg"}};
-  const std::string comments[] = {
-      "plain",
-      "<b>bold</b> and </b></td></tr> and </b>",
-      "Drag_Lat</td>      <td>&nbsp;<b>1</b></td></tr>\nPic_Class</td>      <td>&nbsp;<b>7</b>",
-      "(Comment)</td>           <td>&nbsp;<b>inner",
-      "two\nlines",
-      "",
+  // What is saved, and what opening the photo again gives: typed text as it was typed, markup in
+  // the form that every page shows, without what would break the page's own rows.
+  const std::pair<std::string, std::string> comments[] = {
+      {"plain", "plain"},
+      {"two\nlines", "two\nlines"},
+      {"a<b", "a<b"},
+      {"5 > 3 & 2, \"key=1\" ['x']", "5 > 3 & 2, \"key=1\" ['x']"},
+      {"<B>bold</B><BR>and <FONT color=red>red</FONT>",
+       R"(<b>bold</b><br>and <font color="red">red</font>)"},
+      {"<b>bold</b> and </b></td></tr> and </b>", "<b>bold</b> and  and "},
+      {"Drag_Lat</td>      <td>&nbsp;<b>1</b></td></tr>\nPic_Class</td>      <td>&nbsp;<b>7</b>",
+       "Drag_Lat      \u00A0<b>1</b>\nPic_Class      \u00A0<b>7</b>"},
+      {"(Comment)</td>           <td>&nbsp;<b>inner", "(Comment)           \u00A0<b>inner</b>"},
+      {"<img src=x onerror=alert(1)>see <script>alert(2)</script>me", "<IMG>see me"},
+      {"", ""},
   };
-  for (const std::string& comment : comments) {
+  for (const auto& [comment, kept] : comments) {
     SaveComment(workspace, 0, comment);
     ::velarion::Photo read{.file = file};
     ReadTagPage(read);
-    EXPECT_EQ(read.description, comment);
+    EXPECT_EQ(read.description, kept);
     EXPECT_FALSE(read.pic_class || read.position || read.dragged) << comment;
   }
+
+  // A page from elsewhere is read as the safe form too, and the next save keeps that.
+  const std::string page =
+      ReplaceAll(ReadFile(TagPagePath(file)), "<b></b></td></tr>\r\n      <tr><td>Location",
+                 "<b><svg onload=alert(1)><a href=javascript:alert(2)>x</a>"
+                 "</b></td></tr>\r\n      <tr><td>Location");
+  folder.Write(TagPagePath(file), page);
+  ::velarion::Photo planted{.file = file};
+  ReadTagPage(planted);
+  EXPECT_EQ(planted.description, R"(<a target="_blank">x</a>)");
+  SaveComment(workspace, 0, planted.description);
+  EXPECT_THAT(ReadFile(TagPagePath(file)), HasSubstr(R"(<b><a target="_blank">x</a></b>)"));
 
   // A hand-set position and an icon survive a comment; an empty position is not 0,0.
   workspace.trip.photos[0].position = GeoPoint{-33.5, -70.25};
