@@ -107,6 +107,12 @@ TEST_F(PhotoFolder, ACommentComesBackWholeAndTheRestOfThePageStaysItsOwn) {
       {"5 > 3 & 2, \"key=1\" ['x']", "5 > 3 & 2, \"key=1\" ['x']"},
       {"<B>bold</B><BR>and <FONT color=red>red</FONT>",
        R"(<b>bold</b><br>and <font color="red">red</font>)"},
+      {"<U>u</U><I>i</I><SPAN style=\"background-color: yellow\">y</SPAN>"
+       "<A href=\"https://127.0.0.1:9/\" target=_blank>link</A><UL><LI>one</LI></UL>"
+       "<IMG src=\"https://127.0.0.1:9/a.jpg\"><TABLE><TR><TD>cell</TD></TR></TABLE>",
+       R"(<u>u</u><i>i</i><span style="background-color: yellow">y</span><a)"
+       R"( href="https://127.0.0.1:9/" target="_blank">link</a><ul><li>one</li></ul><IMG)"
+       R"( src="https://127.0.0.1:9/a.jpg"><table><tbody><tr><td>cell</td></tr></tbody></table>)"},
       {"<b>bold</b> and </b></td></tr> and </b>", "<b>bold</b> and  and "},
       {"Drag_Lat</td>      <td>&nbsp;<b>1</b></td></tr>\nPic_Class</td>      <td>&nbsp;<b>7</b>",
        "Drag_Lat      \u00A0<b>1</b>\nPic_Class      \u00A0<b>7</b>"},
