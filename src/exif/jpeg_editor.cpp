@@ -11,9 +11,10 @@ namespace velarion {
 namespace {
 
 constexpr size_t kLongestSegment = 65535;  // with its length field
+constexpr size_t kLargestBlock = kLongestSegment - 2 - kExifHeader.size();
 
 std::string ExifSegment(std::string_view block, const JpegEditor::TagChange& change) {
-  TiffEditor tiff(block);
+  TiffEditor tiff(block, kLargestBlock);
   change(tiff);
   const std::string payload = std::string(kExifHeader) + std::move(tiff).Finish();
   const size_t length = 2 + payload.size();

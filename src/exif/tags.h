@@ -12,9 +12,13 @@ inline constexpr uint16_t kImageLength = 257;
 inline constexpr uint16_t kMake = 271;
 inline constexpr uint16_t kModel = 272;
 inline constexpr uint16_t kOrientation = 274;
+inline constexpr uint16_t kXResolution = 282;
+inline constexpr uint16_t kYResolution = 283;
+inline constexpr uint16_t kResolutionUnit = 296;
 inline constexpr uint16_t kDateTime = 306;
 inline constexpr uint16_t kThumbnailOffset = 513;
 inline constexpr uint16_t kThumbnailLength = 514;
+inline constexpr uint16_t kYCbCrPositioning = 531;
 inline constexpr uint16_t kDraggedMark = 800;
 inline constexpr uint16_t kExifOffset = 34665;
 inline constexpr uint16_t kGpsInfo = 34853;
@@ -26,6 +30,9 @@ inline constexpr uint16_t kMakerNote = 37500;
 inline constexpr uint16_t kPixelXDimension = 40962;
 inline constexpr uint16_t kPixelYDimension = 40963;
 inline constexpr uint16_t kInteroperabilityOffset = 40965;
+
+// The GPS directory; the coordinates' tags are below
+inline constexpr uint16_t kGpsVersion = 0;
 
 // The index of a multi-picture file
 inline constexpr uint16_t kPictureEntries = 45058;

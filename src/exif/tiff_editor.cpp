@@ -26,7 +26,8 @@ T Intact(std::optional<T> structure) {
 
 std::string_view TiffEditor::EmptyBlock() { return "II*\0\x08\0\0\0\0\0\0\0\0\0"sv; }
 
-TiffEditor::TiffEditor(std::string_view block) : block_(block) {
+TiffEditor::TiffEditor(std::string_view block, size_t largest_size)
+    : block_(block), largest_size_(largest_size) {
   const TiffView tiff = Intact(TiffView::Open(block));
   const TiffDirectory primary = Intact(tiff.PrimaryDirectory());
   order_ = tiff.order();
@@ -45,6 +46,7 @@ TiffEditor::TiffEditor(std::string_view block) : block_(block) {
   for (const Extent& extent : occupied_) {
     block_.resize(std::max<size_t>(block_.size(), extent.offset + extent.size));
   }
+  FindPadding();
 }
 
 void TiffEditor::SetBytes(Ifd ifd, uint16_t tag, TiffType type, std::string_view bytes) {
@@ -57,6 +59,10 @@ void TiffEditor::SetRationals(Ifd ifd, uint16_t tag, std::initializer_list<Ratio
     bytes += Encode(value.numerator, 4) + Encode(value.denominator, 4);
   }
   Set(ifd, {tag, TiffType::kRational, static_cast<uint32_t>(values.size())}, bytes);
+}
+
+void TiffEditor::SetShort(Ifd ifd, uint16_t tag, uint16_t value) {
+  Set(ifd, {tag, TiffType::kShort, 1}, Encode(value, 2));
 }
 
 void TiffEditor::UpdateNumber(Ifd ifd, uint16_t tag, uint16_t value) {
@@ -80,6 +86,16 @@ std::string TiffEditor::Finish() && {
   }
   if (Store(Get(Ifd::kPrimary))) block_.replace(4, 4, Encode(Get(Ifd::kPrimary).offset, 4));
   return std::move(block_);
+}
+
+// Cameras that reserve the whole segment fill what they do not use with zeros. Of those, only the
+// ones behind every known structure and behind the last byte that is not zero are taken, since a
+// maker note may point anywhere.
+void TiffEditor::FindPadding() {
+  size_t used = block_.find_last_not_of('\0') + 1;  // 0 for a block of zeros
+  for (const Extent& extent : occupied_) used = std::max<size_t>(used, extent.offset + extent.size);
+  padding_end_ = block_.size();
+  padding_ = std::min(used + used % 2, padding_end_);
 }
 
 void TiffEditor::Load(Ifd ifd, const TiffDirectory& directory) {
@@ -146,7 +162,8 @@ void TiffEditor::Set(Ifd ifd, TiffEntry wanted, std::string_view bytes) {
   }
 }
 
-// Puts `bytes` in the place of `old`, or else behind the block. Returns their offset.
+// Puts `bytes` in the place of `old`, or else behind the block, or else into its padding. Returns
+// their offset, which is even.
 size_t TiffEditor::Place(std::string_view bytes, Extent old) {
   const auto overlaps = [&](const Extent& other) {
     return other.offset < old.offset + bytes.size() && old.offset < other.offset + other.size;
@@ -155,9 +172,16 @@ size_t TiffEditor::Place(std::string_view bytes, Extent old) {
     block_.replace(old.offset, bytes.size(), bytes);
     return old.offset;
   }
-  block_.append(block_.size() % 2, '\0');  // offsets must be even
+  const size_t behind = block_.size() + block_.size() % 2;
+  if (behind + bytes.size() > largest_size_ && padding_ + bytes.size() <= padding_end_) {
+    const size_t offset = padding_;
+    block_.replace(offset, bytes.size(), bytes);
+    padding_ = std::min(offset + bytes.size() + bytes.size() % 2, padding_end_);
+    return offset;
+  }
+  block_.resize(behind);
   block_.append(bytes);
-  return block_.size() - bytes.size();
+  return behind;
 }
 
 // True when the directory has moved, so that its parent must follow.

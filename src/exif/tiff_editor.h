@@ -23,8 +23,10 @@ struct Rational {
 
 // Changes tags in the TIFF data of an EXIF block without moving a byte of it, because maker notes
 // hold offsets that only their maker knows. A value or directory is overwritten where it stands
-// when it fits and nothing else shares its bytes; otherwise it is added behind the block. So
-// setting the same tags a second time adds nothing.
+// when it fits and nothing else shares its bytes; otherwise it is added behind the block, or, when
+// the block would then grow past `largest_size`, into the zeros that pad the end of the block
+// behind everything that is known to lie in it. So setting the same tags a second time adds
+// nothing.
 class TiffEditor {
  public:
   // A header and an empty primary directory.
@@ -32,11 +34,14 @@ class TiffEditor {
 
   // Throws PhotoError when anything in the block points outside it: what is added there would
   // give that pointer a meaning.
-  explicit TiffEditor(std::string_view block);
+  explicit TiffEditor(std::string_view block, size_t largest_size = SIZE_MAX);
+
+  bool Has(Ifd ifd, uint16_t tag) const { return Get(ifd).Find(tag) != nullptr; }
 
   // These create the tag, and its directory, when it is missing.
   void SetBytes(Ifd ifd, uint16_t tag, TiffType type, std::string_view bytes);
   void SetRationals(Ifd ifd, uint16_t tag, std::initializer_list<Rational> values);
+  void SetShort(Ifd ifd, uint16_t tag, uint16_t value);
 
   // Does nothing when the tag is missing.
   void UpdateNumber(Ifd ifd, uint16_t tag, uint16_t value);
@@ -56,6 +61,8 @@ class TiffEditor {
   };
 
   Directory& Get(Ifd ifd) { return directories_[static_cast<size_t>(ifd)]; }
+  const Directory& Get(Ifd ifd) const { return directories_[static_cast<size_t>(ifd)]; }
+  void FindPadding();
 
   void Load(Ifd ifd, const TiffDirectory& directory);
   void Survey(const TiffView& tiff, const TiffDirectory& directory);
@@ -69,6 +76,9 @@ class TiffEditor {
   std::string Encode(uint64_t value, size_t size) const;
 
   std::string block_;
+  size_t largest_size_;
+  size_t padding_ = 0;  // the zeros at the end of the block that nothing uses, up to padding_end_
+  size_t padding_end_ = 0;
   ByteOrder order_ = ByteOrder::kLittleEndian;
   std::array<Directory, 3> directories_;
   std::vector<Extent> occupied_;  // by every known structure of the block as it came

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/text.h"
 #include "support/run_program.h"
 
 namespace velarion {
@@ -14,7 +15,8 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string CameraExif(const JpegSpec& spec) {
+// The segment that a camera writes, padded with zeros to `segment_length` when that is larger.
+std::string CameraExif(const JpegSpec& spec, bool thumbnail = true, size_t segment_length = 0) {
   TiffBuilder tiff(spec.big_endian);
   const TiffBuilder::Entry firmware = tiff.Text(7, "Firmware 1.0.3");
   const TiffBuilder::Entry maker_note = {37500, 7, 18, tiff.U32(tiff.AddDirectory({firmware}))};
@@ -22,13 +24,20 @@ std::string CameraExif(const JpegSpec& spec) {
       {tiff.Rationals(33434, {1, 250}), tiff.Text(36867, "2015:06:01 08:30:05"), maker_note,
        tiff.Long(40962, spec.size.width), tiff.Short(40963, spec.size.height)});
   const uint32_t gps = tiff.AddDirectory({tiff.Rationals(6, {1234, 10})});
-  const std::string thumbnail = MakeJpeg({.size = {8, 8}});
-  const uint32_t thumbnail_directory =
-      tiff.AddDirectory({tiff.Long(513, tiff.Add(thumbnail)), tiff.Long(514, thumbnail.size())});
-  return tiff.ExifSegment(
+  uint32_t thumbnail_directory = 0;
+  if (thumbnail) {
+    const std::string picture = MakeJpeg({.size = {8, 8}});
+    thumbnail_directory =
+        tiff.AddDirectory({tiff.Long(513, tiff.Add(picture)), tiff.Long(514, picture.size())});
+  }
+  std::string block = tiff.Block(
       tiff.AddDirectory({tiff.Text(271, "Canon"), tiff.Short(274, std::max(1, spec.orientation)),
                          tiff.Long(34665, exif), tiff.Long(34853, gps)},
                         thumbnail_directory));
+  constexpr size_t kLengthAndHeader = 2 + 6;
+  if (segment_length > kLengthAndHeader + block.size())
+    block.resize(segment_length - kLengthAndHeader);
+  return MakeSegment(0xE1, "Exif\0\0"s + block);
 }
 
 std::string Xmp(int orientation) {
@@ -46,8 +55,10 @@ std::string ColourProfile() {
 
 }  // namespace
 
-std::string MakeCameraPhoto(const JpegSpec& spec) {
-  const std::string segments = CameraExif(spec) +
+std::string MakeCameraPhoto(const JpegSpec& spec) { return MakePaddedCameraPhoto(spec, true, 0); }
+
+std::string MakePaddedCameraPhoto(const JpegSpec& spec, bool thumbnail, size_t segment_length) {
+  const std::string segments = CameraExif(spec, thumbnail, segment_length) +
                                MakeSegment(0xE1, Xmp(std::max(1, spec.orientation))) +
                                MakeSegment(0xE2, ColourProfile()) + MakeSegment(0xFE, "A comment");
   return WithSegments(MakeJpeg({.size = spec.size}), segments) + "a trailer";
@@ -83,6 +94,15 @@ Tags JudgeTags(const std::filesystem::path& file) {
     tags[name.toStdString()] = found[name].toVariant().toString().toStdString();
   }
   return tags;
+}
+
+std::set<std::string> JudgeWarnings(const std::filesystem::path& file) {
+  const ProgramResult result = RunProgram("exiftool", {"-validate", "-warning", "-a", "-s", file});
+  std::set<std::string> warnings;
+  for (const std::string_view line : Split(result.output, '\n')) {
+    if (line.starts_with("Warning")) warnings.emplace(Trim(line.substr(line.find(':') + 1)));
+  }
+  return warnings;
 }
 
 std::string JudgeBinary(const std::filesystem::path& file, const std::string& tag) {

@@ -42,7 +42,8 @@ TEST(GeotagWriter, SetsItsTagsAndChangesNothingElse) {
 
     ASSERT_FALSE(WriteBatchPhotoGeotag(file, kSouthWest));
 
-    expected.insert({{"GPS:GPSLatitudeRef", "S"},
+    expected.insert({{"GPS:GPSVersionID", "2 2 0 0"},
+                     {"GPS:GPSLatitudeRef", "S"},
                      {"GPS:GPSLatitude", "33.5"},
                      {"GPS:GPSLongitudeRef", "W"},
                      {"GPS:GPSLongitude", "70.25"},
@@ -62,6 +63,65 @@ TEST(GeotagWriter, SetsItsTagsAndChangesNothingElse) {
   }
 }
 
+// Such a camera reserves the whole 64 KiB of its segment and pads what it does not use with zeros.
+TEST(GeotagWriter, TagsAFullSegmentInItsPaddingAndToTheStandard) {
+  constexpr size_t kFullSegment = 65535;
+  for (const bool big_endian : {false, true}) {
+    for (const bool thumbnail : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "big endian " << big_endian << ", thumbnail " << thumbnail);
+      const TempFolder folder;
+      const std::string before =
+          MakePaddedCameraPhoto({.big_endian = big_endian}, thumbnail, kFullSegment);
+      const auto file = folder.Write("full.jpg", before);
+      ASSERT_EQ(ParseJpegHead(before).Find(kExifSegment)->bytes.size(), 2 + kFullSegment);
+      Tags expected = JudgeTags(file);
+      const std::set<std::string> warnings = JudgeWarnings(file);
+
+      ASSERT_FALSE(WriteBatchPhotoGeotag(file, kSouthWest));
+
+      const std::string after = ReadFile(file);
+      EXPECT_EQ(after.size(), before.size());
+      EXPECT_EQ(WithoutExif(after), WithoutExif(before));
+      const Tags tags = JudgeTags(file);
+      EXPECT_EQ(tags.at("GPS:GPSLatitude"), "33.5");
+      EXPECT_EQ(tags.at("GPS:GPSLongitudeRef"), "W");
+      EXPECT_EQ(tags.at("GPS:GPSVersionID"), "2 2 0 0");
+      for (auto& [name, value] : expected) {
+        if (name.starts_with("File:") || name.ends_with("Date") || name.ends_with("Original"))
+          continue;
+        EXPECT_EQ(tags.at(name), value) << name;
+      }
+      // The standard's own checks find nothing new but the program's own mark.
+      std::vector<std::string> added;
+      std::ranges::set_difference(JudgeWarnings(file), warnings, std::back_inserter(added));
+      EXPECT_THAT(added, testing::ElementsAre("[minor] Unknown IFD0 tag 0x0320"));
+
+      ASSERT_FALSE(WritePhotoGeotag(file, kGeotag, kMatched));
+      EXPECT_EQ(ReadFile(file).size(), before.size());
+      EXPECT_EQ(ReadPhotoExif(file).position(), (GeoPoint{24.775342, 121.002242}));
+    }
+  }
+}
+
+// Zeros that a directory entry covers are that entry's value, and no padding.
+TEST(GeotagWriter, TakesNoZerosThatAnEntryCovers) {
+  constexpr size_t kLargestBlock = 65535 - 2 - 6;
+  constexpr size_t kValueOffset = 64;
+  TiffBuilder tiff;
+  std::string block = tiff.Block(
+      tiff.AddDirectory({{37510, 7, kLargestBlock - kValueOffset, tiff.U32(kValueOffset)}}));
+  block.resize(kLargestBlock);
+  const std::string jpeg = WithSegments(MakeJpeg(), MakeSegment(0xE1, "Exif\0\0"s + block));
+
+  const TempFolder folder;
+  const auto file = folder.Write("a.jpg", jpeg);
+  const auto failure = WritePhotoGeotag(file, kGeotag, kMatched);
+  ASSERT_TRUE(failure);
+  EXPECT_THAT(failure->cause, HasSubstr("No room"));
+  EXPECT_EQ(ReadFile(file), jpeg);
+}
+
 TEST(GeotagWriter, CreatesTheBlockBehindJfifWithTruncatedHundredths) {
   const std::string plain = MakeJpeg();
   const std::string jpeg = Tagged(plain, {.position = kGeotag.position});
@@ -75,8 +135,27 @@ TEST(GeotagWriter, CreatesTheBlockBehindJfifWithTruncatedHundredths) {
   };
   EXPECT_THAT(jpeg, HasSubstr(rationals(24, 46, 3123)));
   EXPECT_THAT(jpeg, HasSubstr(rationals(121, 0, 807)));
-  EXPECT_THAT(jpeg, HasSubstr(tiff.U16(4) + tiff.U16(1) + tiff.U16(2) + tiff.U32(1) + "N\0\0\0"s));
+  EXPECT_THAT(jpeg, HasSubstr(tiff.U16(5) + tiff.U16(0) + tiff.U16(1) + tiff.U32(4) + "\2\2\0\0"s +
+                              tiff.U16(1) + tiff.U16(2) + tiff.U32(2) + "N\0\0\0"s));
   EXPECT_FALSE(ParsePhotoExif(jpeg).date_time_original);
+}
+
+// Before it wrote to the standard, the program wrote each reference without its zero byte and no
+// version; cameras do that too.
+TEST(GeotagWriter, ReadsAndMendsAReferenceWithoutItsZeroByte) {
+  const std::string jpeg = JpegWithEntries([](TiffBuilder& tiff) {
+    const auto gps = tiff.AddDirectory({{1, 2, 1, "S\0\0\0"s},
+                                        tiff.Rationals(2, {33, 1, 30, 1, 0, 100}),
+                                        {3, 2, 1, "W\0\0\0"s},
+                                        tiff.Rationals(4, {70, 1, 15, 1, 0, 100})});
+    return std::vector{tiff.Long(34853, gps)};
+  });
+  EXPECT_EQ(ParsePhotoExif(jpeg).position(), kSouthWest.position);
+
+  const TempFolder folder;
+  const auto file = folder.Write("a.jpg", Tagged(jpeg, kGeotag));
+  EXPECT_EQ(ParsePhotoExif(ReadFile(file)).position(), (GeoPoint{24.775342, 121.002242}));
+  EXPECT_THAT(JudgeWarnings(file), testing::Not(testing::Contains(HasSubstr("GPS"))));
 }
 
 TEST(GeotagWriter, NeverOverwritesBytesThatAnotherTagShares) {

@@ -29,7 +29,13 @@ std::optional<FileFailure> Tag(const fs::path& photo) {
 
 std::optional<FileFailure> Turn(const fs::path& photo) { return RotatePhoto(photo); }
 
-class PhotoSafety : public testing::TestWithParam<decltype(&Tag)> {
+struct Writer {
+  const char* name;
+  decltype(&Tag) change;
+  bool full_segment = false;  // the photo's EXIF segment is padded to its largest size
+};
+
+class PhotoSafety : public testing::TestWithParam<Writer> {
  protected:
   PhotoSafety() {
     folder_.Write("test.jpg", "the user's own");
@@ -38,7 +44,7 @@ class PhotoSafety : public testing::TestWithParam<decltype(&Tag)> {
     folder_.Write(photo_, old_);
   }
 
-  std::optional<FileFailure> Change() const { return GetParam()(photo_); }
+  std::optional<FileFailure> Change() const { return GetParam().change(photo_); }
 
   void ExpectOnly(const std::string& photo) const {
     EXPECT_THAT(FolderContents(folder_.path()),
@@ -46,7 +52,8 @@ class PhotoSafety : public testing::TestWithParam<decltype(&Tag)> {
   }
 
   const TempFolder folder_;
-  const std::string old_ = MakeCameraPhoto();
+  const std::string old_ =
+      GetParam().full_segment ? MakePaddedCameraPhoto({}, true, 65535) : MakeCameraPhoto();
   const fs::path photo_ = folder_.Write("a.jpg", old_);
   std::string new_;
 };
@@ -104,8 +111,11 @@ TEST_P(PhotoSafety, AReadOnlyPhotoBecomesWritableAndKeepsItsRating) {
   EXPECT_EQ(getxattr(photo_.c_str(), "user.rating", nullptr, 0), rated ? 1 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, PhotoSafety, testing::Values(&Tag, &Turn),
-                         [](const auto& test) { return test.index == 0 ? "Geotag" : "Rotation"; });
+INSTANTIATE_TEST_SUITE_P(Writers, PhotoSafety,
+                         testing::Values(Writer{"Geotag", &Tag},
+                                         Writer{"GeotagInPadding", &Tag, true},
+                                         Writer{"Rotation", &Turn}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace velarion
