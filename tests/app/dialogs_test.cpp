@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 
@@ -54,6 +59,65 @@ TEST(DialogPrompts, FileFilterIgnoresLetterCaseAndTheProposedFileIsChosen) {
   EXPECT_EQ(DialogPrompts().ChooseFile(
                 {.filter = "Tracks (*.pvx;*.dat)|*.pvx;*.dat", .start = folder / "a.PVX"}),
             folder / "a.PVX");
+}
+
+std::string TextOf(const QString& text) { return QString(text).remove('&').toStdString(); }
+
+// The texts of Qt's own buttons, labels and menus that the user meets most.
+std::vector<std::string> QtTextsShown(const std::filesystem::path& folder) {
+  std::vector<std::string> texts;
+  OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+    for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+      texts.push_back(TextOf(box.button(button)->text()));
+    }
+  });
+  DialogPrompts().AskYesNo("?", "");
+  const auto dialog_texts = [&](QDialogButtonBox::StandardButton accept) {
+    return [&texts, accept](QFileDialog& dialog) {
+      EXPECT_EQ(dialog.layoutDirection(), QApplication::layoutDirection());
+      auto& buttons = Find<QDialogButtonBox>(dialog, "buttonBox");
+      texts.push_back(TextOf(buttons.button(accept)->text()));
+      texts.push_back(TextOf(buttons.button(QDialogButtonBox::Cancel)->text()));
+      texts.push_back(TextOf(Find<QLabel>(dialog, "fileTypeLabel").text()));
+    };
+  };
+  OnNextDialog<QFileDialog>(dialog_texts(QDialogButtonBox::Open));
+  DialogPrompts().ChooseFile({.filter = "Tracks|*.pvx", .start = folder});
+  OnNextDialog<QFileDialog>(dialog_texts(QDialogButtonBox::Save));
+  DialogPrompts().ChooseSaveFile({.filter = "GPX|*.gpx", .start = folder / "trip.gpx"});
+  QLineEdit box;
+  const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+  texts.push_back(TextOf(menu->actions().front()->text()));
+  return texts;
+}
+
+// Qt's own texts follow the language at once, in three languages of three scripts, one of them
+// read right to left, and back to English.
+TEST(QtTexts, QuestionsFileDialogsAndTextMenusSpeakTheChosenLanguage) {
+  RunningApp app({.professional = true});
+  app.Start();
+  const struct {
+    const char* button;  // on the language page
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"suiButton7",
+       {"はい(Y)", "いいえ(N)", "開く(O)", "キャンセル", "ファイルの種類:", "保存(S)", "キャンセル",
+        "ファイルの種類:", "元に戻す(U)\tCtrl+Z"}},
+      {"BitBtn18",
+       {"Да", "Нет", "Открыть", "Отмена", "Типы файлов:", "Сохранить", "Отмена",
+        "Типы файлов:", "Отменить действие\tCtrl+Z"}},
+      {"BitBtn19",
+       {"بله", "نه", "بازکردن", "انصراف", "پرونده‌هایی از نوع:", "ذخیره", "انصراف",
+        "پرونده‌هایی از نوع:", "بازگردانی\tکنترل+Z"}},
+      {"BitBtn12",
+       {"Yes", "No", "Open", "Cancel", "Files of type:", "Save", "Cancel",
+        "Files of type:", "Undo\tCtrl+Z"}},
+  };
+  for (const auto& c : cases) {
+    app.Click("SpeedButton6");
+    app.Click(c.button);
+    EXPECT_EQ(QtTextsShown(app.folder.path()), c.texts) << c.button;
+  }
 }
 
 TEST(MapKeyDialog, StoresTheKeyOnlyOnOk) {

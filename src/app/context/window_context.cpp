@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/language/qt_texts.h"
 #include "app/look/reading_direction.h"
 
 namespace velarion {
@@ -74,6 +75,7 @@ void WindowContext::Refresh() {
   if (shown_language_ != workspace.languages_applied) {
     shown_language_ = workspace.languages_applied;
     FollowReadingDirection(language);
+    FollowQtTexts(language);
     controls.Retranslate();
     language_changed.Notify(language);
   }

@@ -87,6 +87,8 @@ std::vector<fs::path> RunFileDialog(const FileChoice& choice, QFileDialog::FileM
     dialog.setDefaultSuffix(ToQString(choice.start.extension().native()));
   }
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setOption(
+      QFileDialog::DontUseNativeDialog);  // a desktop's own would speak its own language
   dialog.setNameFilters(NameFilters(choice.filter));
 
   const QString start = ToQString(choice.start.native());

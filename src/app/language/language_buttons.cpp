@@ -12,24 +12,25 @@ struct ShippedLanguage {
   std::string_view file_name;
   const char* caption;
   std::string_view country;
+  std::string_view qt_locale;  // of Qt's own translations
 };
 
 constexpr ShippedLanguage kLanguages[] = {
-    {"zqchs.ini", "Chinese(Simplified)", "cn"},
-    {"zqcht.ini", "Chinese(Traditional)", "tw"},
-    {"zqcze.ini", "Czech", "cz"},
-    {"zqdkk.ini", "Danish", "dk"},
-    {"zqeng.ini", "English", "gb"},
-    {"zqesp.ini", "Spanish", "es"},
-    {"zqfre.ini", "French", "fr"},
-    {"zqger.ini", "German", "de"},
-    {"zqit.ini", "Italian", "it"},
-    {"zqjap.ini", "Japanese", "jp"},
-    {"zqper.ini", "Persian ", "ir"},
-    {"zqpln.ini", "Polish", "pl"},
-    {"zqrus.ini", "Russian", "ru"},
-    {"zqsvk.ini", "Slovak", "sk"},
-    {"zqswe.ini", "Sweden", "se"},
+    {"zqchs.ini", "Chinese(Simplified)", "cn", "zh_CN"},
+    {"zqcht.ini", "Chinese(Traditional)", "tw", "zh_TW"},
+    {"zqcze.ini", "Czech", "cz", "cs"},
+    {"zqdkk.ini", "Danish", "dk", "da"},
+    {"zqeng.ini", "English", "gb", "en"},
+    {"zqesp.ini", "Spanish", "es", "es"},
+    {"zqfre.ini", "French", "fr", "fr"},
+    {"zqger.ini", "German", "de", "de"},
+    {"zqit.ini", "Italian", "it", "it"},
+    {"zqjap.ini", "Japanese", "jp", "ja"},
+    {"zqper.ini", "Persian ", "ir", "fa"},
+    {"zqpln.ini", "Polish", "pl", "pl"},
+    {"zqrus.ini", "Russian", "ru", "ru"},
+    {"zqsvk.ini", "Slovak", "sk", "sk"},
+    {"zqswe.ini", "Sweden", "se", "sv"},
 };
 
 constexpr LanguageButton kPageButtons[] = {
@@ -62,6 +63,11 @@ constexpr LanguageButton kPickerButtons[] = {
 };
 
 }  // namespace
+
+std::string_view QtLocaleOf(std::string_view file_name) {
+  const auto* language = std::ranges::find(kLanguages, file_name, &ShippedLanguage::file_name);
+  return language == std::end(kLanguages) ? std::string_view() : language->qt_locale;
+}
 
 std::span<const LanguageButton> LanguagePageButtons() { return kPageButtons; }
 std::span<const LanguageButton> TrackOnlyLanguageButtons() { return kTrackOnlyButtons; }

@@ -15,6 +15,10 @@ struct LanguageButton {
   int column;
 };
 
+// The locale of Qt's own translations for a shipped language file, as "ja" or "zh_TW"; empty for
+// any other file.
+std::string_view QtLocaleOf(std::string_view file_name);
+
 std::span<const LanguageButton> LanguagePageButtons();
 std::span<const LanguageButton> TrackOnlyLanguageButtons();
 std::span<const LanguageButton> PickerButtons();
