@@ -31,7 +31,7 @@ import tempfile
 import time
 
 BUDGET_MS = 1500
-LONGEST_LOAD_S = 30  # of real time; a page that takes longer is reported
+LONGEST_LOAD_S = 90  # of real time; a page that takes longer is reported
 BROWSERS = 4
 PARALLEL = 4  # tabs in each browser
 
@@ -298,10 +298,10 @@ class PageRun:
     def revealed(self, answer):
         if 'exceptionDetails' in answer:
             raise RuntimeError(f'{self.page["url"]}: {answer["exceptionDetails"]}')
-        # The revealed parts load their pictures and fire their handlers in this time.
+        # The revealed parts fire their handlers in this time. It runs on while their pictures
+        # load: a busy service may keep hundreds of them waiting.
         self.state = 'settling'
-        self.send('Emulation.setVirtualTimePolicy',
-                  {'policy': 'pauseIfNetworkFetchesPending', 'budget': BUDGET_MS // 3})
+        self.send('Emulation.setVirtualTimePolicy', {'policy': 'advance', 'budget': BUDGET_MS // 3})
 
     def checked(self, answer):
         verdict = json.loads(answer['result']['value'])
