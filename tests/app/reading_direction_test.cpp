@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 
+#include "app/desktop/dialog_prompts.h"
 #include "app/look/reading_direction.h"
 #include "app/support/layout_faults.h"
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
+#include "base/files.h"
+#include "support/source_tree.h"
 #include "support/temp_folder.h"
 #include "support/track_builder.h"
 
@@ -85,6 +92,46 @@ TEST(ReadingDirection, StoredPersianMirrorsTheGivenPlacesOfThePicker) {
   EXPECT_EQ(Find(*picker, "spa").geometry(), QRect(860 - 640 - 177, 96, 177, 105));
   EXPECT_THAT(LayoutFaults(*picker), IsEmpty());
   Screenshot(*picker, "persian_picker");
+}
+
+// Numbers, dates, coordinates and paths read from left to right inside the right-to-left window,
+// and a cell too narrow for its number loses the end, not the start.
+TEST(ReadingDirection, PersianShowsNumbersDatesAndPathsLeftToRight) {
+  RunningApp app({.settings = "[Info]\r\nLanguage=فارسی\r\n", .professional = true});
+  app.Start().WaitForMap();
+  const std::filesystem::path photos = app.folder / "north-coast-photos";
+  std::filesystem::copy(SourceTree() / "samples/north-coast-photos", photos);
+  app.prompts.chosen_files = {{SourceTree() / "samples/north-coast.pvx"}};
+  app.WhenShown("TForm16", [](QWidget& chooser) {
+    EXPECT_THAT(LayoutFaults(chooser), IsEmpty());
+    Screenshot(chooser, "persian_chooser");
+    ChooseTrackRow(chooser, 1);
+  });
+  app.prompts.answers = {false};
+  app.Click("SpeedButton14");
+  std::vector<std::filesystem::path> jpegs = ListFiles(photos);
+  std::erase_if(jpegs, [](const auto& file) { return !HasExtension(file, ".jpg"); });
+  app.prompts.chosen_files = {jpegs};
+  app.Trigger("BitBtn5");
+  ASSERT_TRUE(WaitFor([&] { return app.workspace().trip.photos.size() == jpegs.size(); }));
+
+  Screenshot(app.window(), "persian_photos");
+  auto& table = app.Find<QTableView>("StringGrid2");
+  table.setColumnWidth(3, 40);  // narrower than its latitudes
+  Screenshot(table, "persian_photo_table_narrow");
+
+  app.Click("SpeedButton3");
+  Screenshot(app.window(), "persian_history");
+  EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+
+  QTimer::singleShot(0, [] {
+    auto& dialog = dynamic_cast<QFileDialog&>(*QApplication::activeModalWidget());
+    const auto& list = Find<QTreeView>(dialog, "treeView");
+    EXPECT_TRUE(WaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 6; }));
+    Screenshot(dialog, "persian_open_photos");
+    dialog.close();
+  });
+  DialogPrompts().ChooseFiles({.filter = "JPEG|*.jpg", .start = photos});
 }
 
 // The chooser stands past the button, on the side where the bar ends, and inside the window.

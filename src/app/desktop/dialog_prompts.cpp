@@ -1,11 +1,13 @@
 #include "app/desktop/dialog_prompts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 
 #include "app/qt_text.h"
+#include "app/widgets/left_to_right_cells.h"
 #include "base/text.h"
 
 namespace velarion {
@@ -79,6 +81,19 @@ QStringList NameFilters(std::string_view filter) {
   return filters;
 }
 
+// File names, sizes, dates and paths read from left to right in a right-to-left dialog too.
+void ShowNamesLeftToRight(QFileDialog& dialog) {
+  for (const char* list : {"treeView", "listView"}) {
+    if (auto* view = dialog.findChild<QAbstractItemView*>(list)) {
+      view->setItemDelegate(new LeftToRightCells(view));
+    }
+  }
+  for (const char* path : {"lookInCombo", "fileNameEdit"}) {
+    if (auto* widget = dialog.findChild<QWidget*>(path))
+      widget->setLayoutDirection(Qt::LeftToRight);
+  }
+}
+
 std::vector<fs::path> RunFileDialog(const FileChoice& choice, QFileDialog::FileMode mode) {
   QFileDialog dialog(FrontWindow(), ToQString(choice.title));
   dialog.setFileMode(mode);
@@ -90,6 +105,7 @@ std::vector<fs::path> RunFileDialog(const FileChoice& choice, QFileDialog::FileM
   dialog.setOption(
       QFileDialog::DontUseNativeDialog);  // a desktop's own would speak its own language
   dialog.setNameFilters(NameFilters(choice.filter));
+  ShowNamesLeftToRight(dialog);
 
   const QString start = ToQString(choice.start.native());
   if (QFileInfo(start).isDir()) {

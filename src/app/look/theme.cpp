@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -21,6 +22,18 @@ class Style final : public QProxyStyle {
     if (hint == SH_ToolTip_WakeUpDelay) return 500;
     if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+
+  // Qt's painters read in the program's direction. A control that is set to read left to right,
+  // as the path box of a file dialog is, gets its text drawn that way too.
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text, QPalette::ColorRole role) const override {
+    const auto* widget = dynamic_cast<const QWidget*>(painter->device());
+    if (widget != nullptr && widget->layoutDirection() == Qt::LeftToRight &&
+        painter->layoutDirection() == Qt::RightToLeft) {
+      flags |= Qt::TextForceLeftToRight;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
   }
 
   // Qt would hide a hint after some seconds; ours stay for as long as the pointer does.

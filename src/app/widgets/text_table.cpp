@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/widgets/controls.h"
+#include "app/widgets/left_to_right_cells.h"
 
 namespace velarion {
 
@@ -84,6 +85,7 @@ TextTable::TextTable(const char* name, Controls& controls, std::function<size_t(
     : model_(new Model(*this, std::move(row_count), std::move(columns))) {
   setObjectName(name);
   setModel(model_);
+  setItemDelegate(new LeftToRightCells(this));
   setSelectionBehavior(SelectRows);
   setSelectionMode(SingleSelection);
   setHorizontalScrollMode(ScrollPerPixel);

@@ -1,6 +1,7 @@
 #include "app/support/layout_faults.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextLayout>
+#include <algorithm>
+
+#include "app/widgets/left_to_right_cells.h"
 
 namespace velarion {
 namespace {
@@ -79,6 +83,27 @@ bool IsUnusable(const QWidget& widget) {
   return !named || blank || !(in_group || widget.focusPolicy() & Qt::TabFocus);
 }
 
+// Laid out from the right, a number too long for the part of its cell that shows loses its start.
+bool CutsANumber(const QWidget& widget) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
+  if (!view || !view->isRightToLeft() || !view->model() ||
+      dynamic_cast<const LeftToRightCells*>(view->itemDelegate())) {
+    return false;
+  }
+  const QAbstractItemModel& model = *view->model();
+  const QRect shown = view->viewport()->rect();
+  for (int row = 0; row < std::min(model.rowCount(view->rootIndex()), 200); ++row) {
+    for (int column = 0; column < model.columnCount(view->rootIndex()); ++column) {
+      const QModelIndex cell = model.index(row, column, view->rootIndex());
+      const QString text = cell.data().toString();
+      const QRect part = view->visualRect(cell).intersected(shown);
+      if (text.isEmpty() || !text.front().isDigit() || part.isEmpty()) continue;
+      if (view->fontMetrics().horizontalAdvance(text) > part.width()) return true;
+    }
+  }
+  return false;
+}
+
 bool Scrolls(const QWidget& widget) {
   const auto* area = qobject_cast<const QScrollArea*>(&widget);
   return area &&
@@ -98,6 +123,7 @@ void Inspect(const QWidget& parent, std::vector<std::string>& faults) {
     }
     if (IsUnusable(*child)) faults.push_back(name + "lacks a name, an icon or a tab stop");
     if (Scrolls(*child)) faults.push_back(name + "scrolls");
+    if (CutsANumber(*child)) faults.push_back(name + "cuts the start of a number");
     if (IsOurs(*child)) {
       if (!parent.rect().contains(child->geometry())) faults.push_back(name + "sticks out");
       for (const QWidget* other : earlier) {
