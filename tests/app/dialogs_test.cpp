@@ -14,6 +14,7 @@
 
 #include "app/desktop/dialog_prompts.h"
 #include "app/dialogs/map_key_dialog.h"
+#include "app/language/language_buttons.h"
 #include "app/support/layout_faults.h"
 #include "app/support/running_app.h"
 #include "support/test_workspace.h"
@@ -63,18 +64,23 @@ TEST(DialogPrompts, FileFilterIgnoresLetterCaseAndTheProposedFileIsChosen) {
 
 std::string TextOf(const QString& text) { return QString(text).remove('&').toStdString(); }
 
-// The texts of Qt's own buttons, labels and menus that the user meets most.
-std::vector<std::string> QtTextsShown(const std::filesystem::path& folder) {
+// The texts of Qt's own buttons, labels and menus that the user meets most. With a `shot`, the
+// dialogs are saved as screenshots under that name.
+std::vector<std::string> QtTextsShown(const std::filesystem::path& folder,
+                                      const std::string& shot = {}) {
   std::vector<std::string> texts;
   OnNextDialog<QMessageBox>([&](QMessageBox& box) {
     for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
       texts.push_back(TextOf(box.button(button)->text()));
     }
+    if (!shot.empty()) Screenshot(box, shot + "_question");
   });
   DialogPrompts().AskYesNo("?", "");
   const auto dialog_texts = [&](QDialogButtonBox::StandardButton accept) {
-    return [&texts, accept](QFileDialog& dialog) {
+    return [&texts, &shot, accept](QFileDialog& dialog) {
       EXPECT_EQ(dialog.layoutDirection(), QApplication::layoutDirection());
+      if (!shot.empty())
+        Screenshot(dialog, shot + (accept == QDialogButtonBox::Open ? "_open" : "_save"));
       auto& buttons = Find<QDialogButtonBox>(dialog, "buttonBox");
       texts.push_back(TextOf(buttons.button(accept)->text()));
       texts.push_back(TextOf(buttons.button(QDialogButtonBox::Cancel)->text()));
@@ -117,6 +123,23 @@ TEST(QtTexts, QuestionsFileDialogsAndTextMenusSpeakTheChosenLanguage) {
     app.Click("SpeedButton6");
     app.Click(c.button);
     EXPECT_EQ(QtTextsShown(app.folder.path()), c.texts) << c.button;
+  }
+}
+
+// Qt has a translation of its file dialogs for each of the shipped languages.
+TEST(QtTexts, EveryShippedLanguageHasThemInItsOwnWords) {
+  RunningApp app({.professional = true});
+  app.Start();
+  for (const LanguageButton& language : LanguagePageButtons()) {
+    app.Click("SpeedButton6");
+    app.Click(language.name);
+    const std::string name(language.file_name.substr(0, language.file_name.find('.')));
+    const std::vector<std::string> texts = QtTextsShown(app.folder.path(), "qt_texts_" + name);
+    // Qt's Slovak and Swedish leave the buttons of a question in English; "No" is Spanish and
+    // Italian too.
+    if (name == "zqeng") continue;
+    EXPECT_NE(texts.at(2), "Open") << name;
+    EXPECT_NE(texts.at(5), "Save") << name;
   }
 }
 
