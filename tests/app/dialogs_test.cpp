@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 
@@ -46,6 +48,40 @@ TEST(DialogPrompts, LongListOfFailuresStaysOnTheScreenAndIsNeverMarkup) {
 
   OnNextDialog<QMessageBox>([](QMessageBox&) {});
   EXPECT_FALSE(DialogPrompts().AskYesNo("Delete?", "Delete file"));
+}
+
+// Inside right-to-left words, a path or a time keeps its own order; a text without such words
+// stays as it is.
+TEST(DialogPrompts, APathOrATimeInARightToLeftSentenceReadsLeftToRight) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"نوشتن /tmp/a b.pvx: ممکن نیست، 2024/05/05 11:26:30.",
+       "نوشتن \u202A/tmp/a b.pvx\u202C: ممکن نیست، \u202A2024/05/05 11:26:30\u202C."},
+      {"Cannot write /tmp/a.pvx", "Cannot write /tmp/a.pvx"},
+  };
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  int shot = 0;
+  for (const auto& [text, shown] : cases) {
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_EQ(box.text().toStdString(), shown);
+      // As the box lays it out, the path's slash stands left of its first letter.
+      QTextLayout layout(box.text(), box.font());
+      QTextOption right_to_left;
+      right_to_left.setTextDirection(Qt::RightToLeft);
+      layout.setTextOption(right_to_left);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(2000);
+      layout.endLayout();
+      const int slash = static_cast<int>(box.text().indexOf("/tmp"));
+      const auto left_of = [&](int at) {
+        return layout.glyphRuns(at, 1).front().positions().front().x();
+      };
+      EXPECT_LT(left_of(slash), left_of(slash + 1));
+      Screenshot(box, "left_to_right_stretches_" + std::to_string(++shot));
+    });
+    DialogPrompts().Show({.text = text});
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(DialogPrompts, FileFilterIgnoresLetterCaseAndTheProposedFileIsChosen) {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "app/qt_text.h"
 #include "app/widgets/left_to_right_cells.h"
@@ -46,12 +47,37 @@ void FitCaption(QMessageBox& box, const QString& caption) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// In a text of a right-to-left language, each stretch of a path, a number, a time or a name of
+// Latin letters reads from left to right as one piece: "/home/a b.pvx", "2024/05/05 11:26:30".
+// Qt's layout honours embeddings, not yet isolates.
+QString WithLeftToRightStretches(const QString& text) {
+  const auto right_to_left = [](QChar c) {
+    const QChar::Direction direction = c.direction();
+    return direction == QChar::DirR || direction == QChar::DirAL;
+  };
+  if (std::ranges::none_of(text, right_to_left)) return text;
+  const auto strong = [](QChar c) { return c.isLetterOrNumber() || c == '/' || c == '\\'; };
+  QString shown;
+  for (qsizetype at = 0; at < text.size();) {
+    if (right_to_left(text[at]) || !strong(text[at])) {
+      shown += text[at++];
+      continue;
+    }
+    qsizetype end = at;
+    while (end < text.size() && !right_to_left(text[end]) && text[end] != '\n') ++end;
+    while (end > at && !strong(text[end - 1])) --end;  // the sentence keeps its own signs
+    shown += QChar(0x202A) + text.mid(at, end - at) + QChar(0x202C);  // a left-to-right embedding
+    at = end;
+  }
+  return shown;
+}
+
 // A text that would outgrow the screen is cut short, and stands whole in the box's details.
 int RunMessageBox(QMessageBox::Icon icon, std::string_view text, std::string_view caption,
                   QMessageBox::StandardButtons buttons) {
   constexpr int kMostLines = 12;
   constexpr int kMostCharacters = 1000;
-  const QString whole = ToQString(text);
+  const QString whole = WithLeftToRightStretches(ToQString(text));
   const QString head = whole.section('\n', 0, kMostLines - 1).left(kMostCharacters);
 
   const QString title = caption.empty() ? QApplication::applicationName() : ToQString(caption);
