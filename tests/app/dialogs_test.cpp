@@ -130,6 +130,11 @@ std::vector<std::string> QtTextsShown(const std::filesystem::path& folder,
   QLineEdit box;
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
   texts.push_back(TextOf(menu->actions().front()->text()));
+  if (!shot.empty()) {
+    menu->popup(QPoint(100, 100));
+    Screenshot(*menu, shot + "_menu");
+    menu->close();
+  }
   return texts;
 }
 
