@@ -19,6 +19,8 @@ struct Message {
   MessageKind kind = MessageKind::kPlain;
 };
 
+enum class Answer { kYes, kNo, kCancel };
+
 struct FileChoice {
   std::string title;            // empty: the platform's own
   std::string filter;           // "Name (*.a;*.b)|*.a;*.b", further pairs after another "|"
@@ -34,6 +36,9 @@ class Prompts {
 
   // True for Yes; anything else is No.
   virtual bool AskYesNo(std::string_view question, std::string_view caption) = 0;
+
+  // Closing the box cancels.
+  virtual Answer AskYesNoCancel(std::string_view question, std::string_view caption) = 0;
 
   // Empty when the user cancels. ChooseSaveFile has the user confirm overwriting.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) = 0;

@@ -16,6 +16,10 @@ bool ConsolePrompts::AskYesNo(std::string_view question, std::string_view /*capt
   return answer;
 }
 
+Answer ConsolePrompts::AskYesNoCancel(std::string_view question, std::string_view caption) {
+  return AskYesNo(question, caption) ? Answer::kYes : Answer::kNo;
+}
+
 std::optional<std::filesystem::path> ConsolePrompts::ChooseFile(const FileChoice& /*choice*/) {
   if (chosen_files.empty()) return std::nullopt;
   return chosen_files.front();

@@ -120,27 +120,33 @@ TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress) {
   return split;
 }
 
-std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const fs::path& source,
-                                         const fs::path& folder, Progress& progress) {
-  const TrackDays split = SplitByLocalDay(file, progress);
+TrackImport::TrackImport(const TrackFile& file, fs::path source, Progress& progress)
+    : file_(file), source_(std::move(source)), split_(SplitByLocalDay(file, progress)) {
   // A file that would open as no track is not worth a place in the history.
   RequireFirstPoint(file);
-  std::vector<StoredTrack> stored = {{source.filename(), split.days.front().start, split.end}};
+}
 
+std::vector<StoredTrack> TrackImport::Store(const fs::path& folder) const {
+  std::vector<StoredTrack> stored = {{source_.filename(), split_.days.front().start, split_.end}};
   AddedFiles added;
-  if (split.days.size() > 1) {
-    for (const TrackDay& day : split.days) {
-      stored.push_back({PartName(source, day.start), day.start, day.end});
-      added.Store(folder / stored.back().file_name, file.header().bytes, day.records,
+  if (split_.days.size() > 1) {
+    for (const TrackDay& day : split_.days) {
+      stored.push_back({PartName(source_, day.start), day.start, day.end});
+      added.Store(folder / stored.back().file_name, file_.header().bytes, day.records,
                   Durability::kWorkFile);
     }
   }
   // Once the logger has been erased this is the only copy.
-  if (const fs::path copy = folder / source.filename(); !IsSameFile(source, copy)) {
-    added.Store(copy, {}, file.bytes(), Durability::kUserFile);
+  if (const fs::path copy = folder / source_.filename(); !IsSameFile(source_, copy)) {
+    added.Store(copy, {}, file_.bytes(), Durability::kUserFile);
   }
   added.Keep();
   return stored;
+}
+
+std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const fs::path& source,
+                                         const fs::path& folder, Progress& progress) {
+  return TrackImport(file, source, progress).Store(folder);
 }
 
 std::string CombineTrackFiles(std::span<const fs::path> parts) {

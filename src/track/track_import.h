@@ -35,10 +35,24 @@ struct TrackDays {
 // Throws BadTrackFile when no record is usable.
 TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress);
 
-// Stores a copy of `file`, which was read from `source`, in `folder`, and a part file for each of
-// its days when there are several. Returns the whole file and then the parts. Throws BadTrackFile
-// before anything is written, kNoRecord first and then the decoder's own faults, or FileError after
-// removing the files that it has added.
+// A copy of `file`, which was read from `source`, and a part file for each of its days when there
+// are several.
+class TrackImport {
+ public:
+  // Throws BadTrackFile, kNoRecord first and then the decoder's own faults. `file` must outlive it.
+  TrackImport(const TrackFile& file, std::filesystem::path source, Progress& progress);
+
+  // Stores them in `folder`, and returns the whole file and then the parts. Throws FileError after
+  // removing the files that it has added.
+  std::vector<StoredTrack> Store(const std::filesystem::path& folder) const;
+
+ private:
+  const TrackFile& file_;
+  std::filesystem::path source_;
+  TrackDays split_;
+};
+
+// Both steps at once.
 std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const std::filesystem::path& source,
                                          const std::filesystem::path& folder, Progress& progress);
 

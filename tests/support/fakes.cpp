@@ -20,6 +20,11 @@ bool FakePrompts::AskYesNo(std::string_view question, std::string_view /*caption
   return TakeNext(answers);
 }
 
+Answer FakePrompts::AskYesNoCancel(std::string_view question, std::string_view /*caption*/) {
+  questions.emplace_back(question);
+  return three_way_answers.empty() ? Answer::kCancel : TakeNext(three_way_answers);
+}
+
 std::optional<std::filesystem::path> FakePrompts::ChooseFile(const FileChoice& choice) {
   const std::vector<std::filesystem::path> files = ChooseFiles(choice);
   if (files.empty()) return std::nullopt;

@@ -17,11 +17,13 @@ class FakePrompts final : public Prompts {
  public:
   void Show(const Message& message) override;
   bool AskYesNo(std::string_view question, std::string_view caption) override;
+  Answer AskYesNoCancel(std::string_view question, std::string_view caption) override;
   std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
   std::vector<std::filesystem::path> ChooseFiles(const FileChoice& choice) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
 
   std::deque<bool> answers;
+  std::deque<Answer> three_way_answers;  // for AskYesNoCancel, which cancels once it is empty
   std::deque<std::vector<std::filesystem::path>> chosen_files;
 
   std::vector<std::string> messages;

@@ -162,6 +162,18 @@ bool DialogPrompts::AskYesNo(std::string_view question, std::string_view caption
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Answer DialogPrompts::AskYesNoCancel(std::string_view question, std::string_view caption) {
+  switch (RunMessageBox(QMessageBox::Question, question, caption,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
+  }
+}
+
 std::optional<fs::path> DialogPrompts::ChooseFile(const FileChoice& choice) {
   return First(RunFileDialog(choice, QFileDialog::ExistingFile));
 }

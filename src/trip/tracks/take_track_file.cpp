@@ -6,6 +6,7 @@
 
 #include "base/file_replacement.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "track/track_import.h"
 #include "trip/tracks/history_commands.h"
 #include "trip/tracks/track_messages.h"
@@ -22,15 +23,60 @@ bool NeedsImport(const Workspace& workspace, const std::string& name) {
          (workspace.edition.layout_mode == LayoutMode::kPhotos && job.front().file_name == name);
 }
 
-void Import(Workspace& workspace, const fs::path& source) {
+TrackFile ReadTrack(Workspace& workspace, const fs::path& file) {
+  return workspace.jobs.Run([&file](Progress&) { return TrackFile::Read(file); });
+}
+
+TrackImport PrepareImport(Workspace& workspace, const TrackFile& file, const fs::path& source) {
+  return workspace.jobs.Run(
+      [&](Progress& progress) { return TrackImport(file, source, progress); });
+}
+
+void Store(Workspace& workspace, const TrackImport& import) {
   const fs::path folder = workspace.folders.imported_tracks();
-  const std::vector<StoredTrack> stored = workspace.jobs.Run([&](Progress& progress) {
-    const TrackFile file = TrackFile::Read(source);
+  const std::vector<StoredTrack> stored = workspace.jobs.Run([&](Progress&) {
     EnsureOutputFolder(folder, workspace.language);
-    return ImportTrackFile(file, source, folder, progress);
+    return import.Store(folder);
   });
   workspace.history.Register(stored, workspace.formats);
   SaveHistorySoon(workspace);
+}
+
+// A cut is saved in the stored copy alone, so a copy that differs from its source is replaced
+// only when the user says so.
+Answer AskToReplaceCopy(Workspace& workspace, const fs::path& source, const TrackFile& file,
+                        const fs::path& copy) {
+  if (!FileExists(copy) || IsSameFile(source, copy) ||
+      ReadFile(copy, file.bytes().size() + 1) == file.bytes()) {
+    return Answer::kYes;
+  }
+  const std::string question = workspace.language.LangText(
+      "Messages", "lang_10103",
+      "The stored copy of %s is not the same as this file: it may hold a cut that was saved. "
+      "Replace the stored copy with this file? If not, the stored copy opens as it is.");
+  return workspace.prompts.AskYesNoCancel(ReplaceFirst(question, "%s", source.filename().native()),
+                                          {});
+}
+
+// The file that was imported: the source, or its stored copy as it is. Empty when the user
+// cancels.
+std::optional<fs::path> Import(Workspace& workspace, const fs::path& source, bool picked) {
+  const TrackFile file = ReadTrack(workspace, source);
+  const TrackImport import = PrepareImport(workspace, file, source);
+  const fs::path copy = workspace.folders.imported_tracks() / source.filename();
+  switch (picked ? AskToReplaceCopy(workspace, source, file, copy) : Answer::kYes) {
+    case Answer::kYes:
+      Store(workspace, import);
+      return source;
+    case Answer::kNo: {
+      const TrackFile kept = ReadTrack(workspace, copy);
+      Store(workspace, PrepareImport(workspace, kept, copy));
+      return copy;
+    }
+    case Answer::kCancel:
+      break;
+  }
+  return std::nullopt;
 }
 
 // The whole file, and then its days from the latest to the earliest. None for a file that is
@@ -99,15 +145,16 @@ std::optional<fs::path> AskForTrackFile(Workspace& workspace) {
        .start = FileExists(last) ? last : workspace.folders.program});
 }
 
-std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& source,
-                                      bool offer_days) {
+std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& source, bool picked) {
+  std::optional<fs::path> taken = source;
   try {
-    if (NeedsImport(workspace, source.filename())) Import(workspace, source);
+    if (NeedsImport(workspace, source.filename())) taken = Import(workspace, source, picked);
   } catch (const FileError& failure) {
     ReportUnreadableTrack(workspace, failure.file() == source ? "" : failure.what());
     return std::nullopt;
   }
-  return offer_days ? ChooseDays(workspace, source) : source;
+  if (!taken || !picked) return taken;
+  return ChooseDays(workspace, *taken);
 }
 
 }  // namespace velarion

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/file_replacement.h"
 #include "base/files.h"
 #include "support/file_faults.h"
 #include "support/run_program.h"
@@ -98,6 +99,39 @@ TEST_F(OpenTrackFileTest, OpensWhatIsTickedInTheChooser) {
   ASSERT_TRUE(Open(stored / "trip_20240502.PVX"));  // a known day: no import, no chooser
   EXPECT_THAT(view.offered_tracks, IsEmpty());
   EXPECT_EQ(workspace.history.rows().size(), 4U);
+}
+
+// A cut is saved in the stored copy, and opening the file that it was cut from must not lose it
+// unasked.
+TEST_F(OpenTrackFileTest, AStoredCopyThatDiffersFromItsSourceIsReplacedOnlyWhenTheUserSaysSo) {
+  const fs::path file = OnLogger("trip.pvx", TrackOfDays(2));
+  view.ticked_tracks = {0};
+  ASSERT_TRUE(Open(file));
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(track->file, stored / "trip.pvx");
+  EXPECT_THAT(prompts.questions, testing::Each("Loading photos now?"));
+
+  const std::string cut = TrackOfDays(2).substr(0, 6 * 16);  // the first five points
+  ReplaceFile(stored / "trip.pvx", cut);
+  const std::vector<HistoryRecord> history = workspace.history.rows();
+  prompts.questions.clear();
+  prompts.three_way_answers = {Answer::kCancel};
+  EXPECT_FALSE(Open(file));
+  EXPECT_THAT(prompts.questions,
+              ElementsAre(testing::StartsWith("The stored copy of trip.pvx is not the same")));
+  EXPECT_EQ(ReadFile(stored / "trip.pvx"), cut);
+  EXPECT_EQ(workspace.history.rows(), history);
+
+  prompts.three_way_answers = {Answer::kNo};
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(track->file, stored / "trip.pvx");
+  EXPECT_EQ(ReadFile(stored / "trip.pvx"), cut);
+  EXPECT_THAT(workspace.history.JobOf("trip.pvx"), testing::SizeIs(1));  // one day is left
+
+  prompts.three_way_answers = {Answer::kYes};
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(ReadFile(stored / "trip.pvx"), TrackOfDays(2));
+  EXPECT_THAT(workspace.history.JobOf("trip.pvx"), testing::SizeIs(3));
 }
 
 TEST_F(OpenTrackFileTest, CombiningNeverWritesOverTheSourceAndNeedsNoWritableLogger) {
