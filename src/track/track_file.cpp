@@ -21,7 +21,18 @@ TrackFile::TrackFile(std::string bytes) : bytes_(std::move(bytes)) {
   }
 }
 
-TrackFile TrackFile::Read(const std::filesystem::path& file) { return TrackFile(ReadFile(file)); }
+TrackFile TrackFile::Read(const std::filesystem::path& file) {
+  // Far above any logger's memory, and a million points take 16 MB. A larger file is no track,
+  // and is refused before it is read.
+  constexpr size_t kLargestFile = size_t{256} << 20;
+  std::error_code unknown;
+  if (std::filesystem::file_size(file, unknown) > kLargestFile && !unknown) {
+    throw BadTrackFile(BadTrackFile::Fault::kRefused);
+  }
+  std::string bytes = ReadFile(file, kLargestFile + 1);
+  if (bytes.size() > kLargestFile) throw BadTrackFile(BadTrackFile::Fault::kRefused);
+  return TrackFile(std::move(bytes));
+}
 
 bool TrackFile::IsMostlyWellFormed() const {
   size_t written = 0;

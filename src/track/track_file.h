@@ -34,7 +34,7 @@ class TrackFile {
   // Throws BadTrackFile when the bytes are no logger file.
   explicit TrackFile(std::string bytes);
 
-  // Throws FileError as well.
+  // Throws FileError as well. A file of more than 256 MiB is refused unread.
   static TrackFile Read(const std::filesystem::path& file);
 
   std::string_view bytes() const { return bytes_; }

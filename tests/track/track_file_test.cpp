@@ -4,6 +4,7 @@
 
 #include "base/date_time.h"
 #include "base/geo_point.h"
+#include "support/temp_folder.h"
 #include "support/track_builder.h"
 
 namespace velarion {
@@ -55,6 +56,20 @@ TEST(TrackFile, TakesAnUnknownHeadOnlyBeforeRecords) {
   const std::string track = TrackBuilder("no brand at all ").Start().Walk(3).bytes();
   EXPECT_EQ(TrackFile(track + "cut off").size(), 5U);
   EXPECT_THROW(TrackFile(track + std::string(6 * 16, 'x')), BadTrackFile);
+}
+
+// No logger holds a file of gigabytes, and reading one whole would take the computer's memory.
+TEST(TrackFile, RefusesAFileFarLargerThanALoggerWithoutReadingIt) {
+  const TempFolder folder;
+  const std::filesystem::path huge =
+      folder.Write("huge.pvx", TrackBuilder().Start().Walk(3).bytes());
+  std::filesystem::resize_file(huge, std::uintmax_t{4} << 30);  // sparse: it takes no disk space
+  try {
+    TrackFile::Read(huge);
+    ADD_FAILURE() << "read whole";
+  } catch (const BadTrackFile& failure) {
+    EXPECT_EQ(failure.fault(), BadTrackFile::Fault::kRefused);
+  }
 }
 
 }  // namespace
