@@ -150,7 +150,12 @@ std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& sour
   try {
     if (NeedsImport(workspace, source.filename())) taken = Import(workspace, source, picked);
   } catch (const FileError& failure) {
-    ReportUnreadableTrack(workspace, failure.file() == source ? "" : failure.what());
+    // A file that the import could not write is no fault of the track's.
+    if (failure.file() == source) {
+      ReportUnreadableTrack(workspace);
+    } else {
+      workspace.prompts.ShowError(failure.what());
+    }
     return std::nullopt;
   }
   if (!taken || !picked) return taken;

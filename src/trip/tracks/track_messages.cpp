@@ -5,12 +5,10 @@
 
 namespace velarion {
 
-void ReportUnreadableTrack(Workspace& workspace, std::string_view detail) {
+void ReportUnreadableTrack(Workspace& workspace) {
   const Language& language = workspace.language;
   workspace.view.ShowInStatusBar(language.LangText("String", "lang_60011", "File error"));
-  std::string text = language.LangText("String", "lang_60012", "No file to transfer");
-  if (!detail.empty()) text.append("\n").append(detail);
-  workspace.prompts.Show({text, "OK"});
+  workspace.prompts.Show({language.LangText("String", "lang_60012", "No file to transfer"), "OK"});
 }
 
 void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure) {

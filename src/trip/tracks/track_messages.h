@@ -8,8 +8,8 @@
 
 namespace velarion {
 
-// "File error" in the status bar, and "No file to transfer" with `detail` in a line below.
-void ReportUnreadableTrack(Workspace& workspace, std::string_view detail = {});
+// "File error" in the status bar, and "No file to transfer".
+void ReportUnreadableTrack(Workspace& workspace);
 
 void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure);
 

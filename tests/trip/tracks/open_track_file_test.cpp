@@ -222,7 +222,11 @@ TEST_F(OpenTrackFileTest, AnImportThatFailsAnywhereLeavesNoTrace) {
     prompts.messages.clear();
     const FileFaults faults(stored, FileFaults::FailCall(call, ENOSPC));
     if (OpenTrackFile(workspace, {file, TrackIntake::kImport})) break;
-    EXPECT_THAT(prompts.messages, ElementsAre(HasSubstr("No space left")));
+    // Only the cause: the file itself is fine.
+    EXPECT_THAT(
+        prompts.messages,
+        ElementsAre(testing::MatchesRegex("Cannot [a-z ]+ .*/PVX/.*: No space left on device")));
+    EXPECT_EQ(view.status_bar, "");
     EXPECT_THAT(FolderContents(stored), IsEmpty());
     ASSERT_THAT(workspace.history.rows(), IsEmpty());
   }
