@@ -53,21 +53,30 @@ void Decode(const Workspace& workspace, OpenTrack& track, Progress& progress) {
   SetRows(track, std::move(rows), workspace.formats);
 }
 
-OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
+OpenTrack UnloadedTrack(const Folders& folders, const fs::path& file) {
   const std::string name = file.stem();
-  OpenTrack track = {.file = file,
-                     .text_file = workspace.folders.program / (name + ".txt"),
-                     .upload_text_file = workspace.folders.program / (name + "up.txt")};
-  for (const fs::path& output :
-       {track.text_file, track.upload_text_file, PointCsvPath(workspace.folders)}) {
-    RefuseToOverwriteInput(workspace, file, output);
-  }
+  return {.file = file,
+          .text_file = folders.program / (name + ".txt"),
+          .upload_text_file = folders.program / (name + "up.txt")};
+}
+
+OpenTrack LoadLoggerFile(Workspace& workspace, const fs::path& file) {
+  RefuseToWriteOverTrack(workspace, file);
+  OpenTrack track = UnloadedTrack(workspace.folders, file);
   workspace.jobs.Run([&](Progress& progress) { Decode(workspace, track, progress); });
   return track;
 }
 }  // namespace
 
 fs::path PointCsvPath(const Folders& folders) { return folders.program / "parvelle.csv"; }
+
+void RefuseToWriteOverTrack(const Workspace& workspace, const fs::path& file) {
+  const OpenTrack track = UnloadedTrack(workspace.folders, file);
+  for (const fs::path& output :
+       {track.text_file, track.upload_text_file, PointCsvPath(workspace.folders)}) {
+    RefuseToOverwriteInput(workspace, file, output);
+  }
+}
 
 void WriteTrackTexts(const OpenTrack& track, const TrackGrid& rows,
                      const RegionalFormats& formats) {

@@ -20,6 +20,10 @@ void WriteTrackTexts(const OpenTrack& track, const TrackGrid& rows, const Region
 // For the loading speed that the user has chosen.
 Thinning ChosenThinning(const Options& options);
 
+// Throws an Error when one of the text files that loading a logger file of this name writes would
+// be the file itself.
+void RefuseToWriteOverTrack(const Workspace& workspace, const std::filesystem::path& file);
+
 // Decodes the file, thins it as the user and the layout want, and writes its text files into the
 // program folder. The workspace stays as it is. Throws BadTrackFile, and FileError for the input
 // or an output.

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "track/track_import.h"
 #include "trip/tracks/history_commands.h"
+#include "trip/tracks/load_track.h"
 #include "trip/tracks/track_messages.h"
 
 namespace velarion {
@@ -146,6 +147,8 @@ std::optional<fs::path> AskForTrackFile(Workspace& workspace) {
 }
 
 std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& source, bool picked) {
+  // The file opened whole is the stored copy, which writes its text files under the same names.
+  RefuseToWriteOverTrack(workspace, source);
   std::optional<fs::path> taken = source;
   try {
     if (NeedsImport(workspace, source.filename())) taken = Import(workspace, source, picked);

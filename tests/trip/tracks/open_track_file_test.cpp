@@ -280,15 +280,20 @@ TEST_F(OpenTrackFileTest, TheHistoryIsStoredAsSoonAsATrackIsImportedAndShown) {
 }
 
 TEST_F(OpenTrackFileTest, AnOutputThatCannotBeWrittenIsAnError) {
-  const fs::path inside = folder.Write("program/trip.txt", TrackOfDays(1));
-  EXPECT_THROW(Open(inside), Error);
-  EXPECT_EQ(ReadFile(inside), TrackOfDays(1));
-
-  fs::remove_all(stored);
-  folder.Write("program/PVX", "in the way");
-  EXPECT_THAT([&] { Open(inside); }, testing::ThrowsMessage<Error>(HasSubstr("PVX directory")));
+  // Refused before anything is stored, whether the file or one of its days would be opened.
+  for (const int days : {1, 2}) {
+    const fs::path inside = folder.Write("program/trip.txt", TrackOfDays(days));
+    view.ticked_tracks = {0};
+    EXPECT_THAT([&] { Open(inside); }, testing::ThrowsMessage<Error>(HasSubstr("overwritten")));
+    EXPECT_EQ(ReadFile(inside), TrackOfDays(days));
+    EXPECT_THAT(FolderContents(stored), IsEmpty());
+    EXPECT_THAT(workspace.history.rows(), IsEmpty());
+  }
 
   const fs::path file = OnLogger("other.pvx", TrackOfDays(1));
+  folder.Write("program/PVX", "in the way");
+  EXPECT_THAT([&] { Open(file); }, testing::ThrowsMessage<Error>(HasSubstr("PVX directory")));
+
   const FileFaults faults(program, FileFaults::FullDisk());
   EXPECT_THROW(OpenTrackFile(workspace, {file, TrackIntake::kAsItIs}), FileError);
   EXPECT_FALSE(track);
