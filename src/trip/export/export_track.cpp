@@ -21,6 +21,7 @@
 #include "track/thinning.h"
 #include "trip/export/photo_album.h"
 #include "trip/photos/photo_copies.h"
+#include "trip/tracks/track_messages.h"
 
 namespace velarion {
 namespace {
@@ -130,6 +131,7 @@ void Export(Workspace& workspace, const OpenTrack& source, ExportFormat format,
     WriteFormat(workspace, source, format, album_index, target, progress);
   });
   workspace.status.kind = StatusKind::kGenerated;
+  ClearStatusBar(workspace);
 }
 
 // Proposes the photos' folder, or else the home folder: the track lies among the program's files.

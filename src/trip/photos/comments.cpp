@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "pages/album/tag_page_reader.h"
 #include "pages/comment_cleaner.h"
+#include "trip/tracks/track_messages.h"
 
 namespace velarion {
 
@@ -25,6 +26,7 @@ void SaveComment(Workspace& workspace, size_t row, std::string description) {
   listed = std::move(photo);
   workspace.trip.photo_list_edited = true;
   workspace.status = {StatusKind::kGenerated};
+  ClearStatusBar(workspace);
 }
 
 void SaveEditedComment(Workspace& workspace, size_t row, std::string_view captured) {

@@ -120,6 +120,7 @@ void ShowTrip(Workspace& workspace, const OpenTrackRequest& request) {
 
 bool OpenTrackFile(Workspace& workspace, const OpenTrackRequest& request) {
   EndFirstRun(workspace);
+  ClearStatusBar(workspace);  // what follows tells of its own failures
   std::optional<OpenTrack> track = TakeAndLoad(workspace, request);
   if (!track) return false;
   Adopt(workspace, std::move(*track), request);

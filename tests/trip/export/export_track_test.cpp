@@ -207,11 +207,13 @@ TEST_F(Export, ConvertToFileStoresTheOptionsAndWritesOnlyWhatIsConfirmed) {
   EXPECT_EQ(workspace.settings.ReadInteger("Generate", "IntervalSec", 0), 77);
   EXPECT_EQ(workspace.status.Text(workspace.language), "");
 
+  test.view.status_bar = "File error";  // of a file refused earlier
   test.prompts.chosen_files = {{out / "flight.igc"}};
   ConvertToFile(workspace, kIgc);
   EXPECT_EQ(test.prompts.file_choices.back().filter, "CIMA files(*.igc)|*.igc");
   EXPECT_THAT(FolderContents(out.path()), ElementsAre(Key("flight.igc")));
   EXPECT_EQ(workspace.status.Text(workspace.language), "Generate done !");
+  EXPECT_EQ(test.view.status_bar, "");
   EXPECT_EQ(program(), before);
 }
 

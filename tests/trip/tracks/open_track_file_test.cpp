@@ -158,6 +158,10 @@ TEST_F(OpenTrackFileTest, AFailedJoinOpensTheChosenFile) {
   EXPECT_THAT(prompts.messages, ElementsAre("No file to transfer"));
   EXPECT_EQ(view.status_bar, "File error");
   EXPECT_FALSE(FileExists(folder / "logger/Combine.pvx"));
+
+  // Gone once a command has done its work.
+  ASSERT_TRUE(OpenTrackFile(workspace, {file, TrackIntake::kAsItIs}));
+  EXPECT_EQ(view.status_bar, "");
 }
 
 TEST_F(OpenTrackFileTest, OnlyANewTrackEmptiesThePhotoList) {
