@@ -1,10 +1,14 @@
 #include "app/web/web_view.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <chrono>
 #include <memory>
@@ -22,6 +26,15 @@ constexpr std::chrono::seconds kScriptPatience{20};
 // How long a load that ended under another address is followed: thirty seconds.
 constexpr int kDocumentQuestions = 300;
 constexpr std::chrono::milliseconds kDocumentQuestionPause{100};
+
+QString RenewalScript(std::span<const std::filesystem::path> files) {
+  QFile file(":/app/web/renewed_pictures.js");
+  file.open(QIODevice::ReadOnly);
+  QJsonArray paths;
+  for (const std::filesystem::path& path : files) paths.append(ToQString(path.native()));
+  return QString::fromUtf8(file.readAll()) + '(' +
+         QString::fromUtf8(QJsonDocument(paths).toJson(QJsonDocument::Compact)) + ')';
+}
 
 }  // namespace
 
@@ -83,6 +96,12 @@ void WebView::RunScript(std::string_view script, std::function<void(const QVaria
   // A page that goes away calls every waiting callback, even an empty one.
   if (!done) done = [](const QVariant&) {};
   page_->runJavaScript(ToQString(script), done);
+}
+
+void WebView::RenewPictures(std::span<const std::filesystem::path> files) {
+  if (files.empty()) return;
+  page_->runJavaScript(RenewalScript(files), QWebEngineScript::ApplicationWorld,
+                       [](const QVariant&) {});
 }
 
 QVariant WebView::Evaluate(std::string_view script) {

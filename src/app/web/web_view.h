@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class WebView final : public QWidget {
 
   // As RunScript, but waits for the value, with the user's input held back.
   QVariant Evaluate(std::string_view script);
+
+  // Has the page show these files anew wherever it shows them as pictures, now and in what it
+  // adds later, for as long as it is shown. Call it when they have been rewritten in place: the
+  // engine keeps a picture under its address for the life of the page that loaded it. A page
+  // loaded afterwards reads the files anew anyway. Returns at once.
+  void RenewPictures(std::span<const std::filesystem::path> files);
 
   // The errors of the page's scripts since it was asked for, as "file:line: message".
   const std::vector<std::string>& script_errors() const { return script_errors_; }

@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 #include "app/support/page_probe.h"
+#include "support/jpeg_builder.h"
 #include "support/temp_folder.h"
 
 namespace velarion {
@@ -61,6 +62,28 @@ TEST(WebView, ReportsTheFaultsOfTheLatestPageOnly) {
 
   ASSERT_TRUE(page.WaitUntilLoaded());
   EXPECT_EQ(page.Text("document.title"), "mended");
+  EXPECT_THAT(page.Faults(), IsEmpty());
+}
+
+// A picture rewritten under its own name comes anew, where the page shows it and where the page
+// makes it later from its own text, whatever the name holds; the others keep their addresses.
+TEST(WebView, ShowsRewrittenPicturesAnew) {
+  const TempFolder folder;
+  const auto photo = folder.Write("a b 港.jpg", MakeJpeg({.size = {64, 48}}));
+  folder.Write("other.jpg", MakeJpeg({.size = {64, 48}}));
+  TestPage page(folder.Write("page.html", R"(<meta charset="utf-8"><img id=shown src='a b 港.jpg'>
+      <img id=other src='other.jpg'><script>var later = "<img id=made src='a b 港.jpg'>"</script>)"));
+  ASSERT_TRUE(page.WaitUntil("[...document.images].every((picture) => picture.naturalWidth)"));
+  const std::string other = page.Text("other.src");
+
+  folder.Write(photo.filename(), MakeJpeg({.size = {48, 64}}));
+  page.view.RenewPictures(std::vector{photo});
+  EXPECT_TRUE(page.WaitUntil("shown.complete && shown.naturalWidth == 48"));
+  page.Evaluate("document.body.insertAdjacentHTML('beforeend', later)");
+  EXPECT_TRUE(page.WaitUntil("made.complete && made.naturalWidth == 48"));
+
+  EXPECT_EQ(page.Text("other.src"), other);
+  EXPECT_EQ(page.Text("later"), "<img id=made src='a b 港.jpg'>");
   EXPECT_THAT(page.Faults(), IsEmpty());
 }
 
