@@ -1,5 +1,8 @@
 #include "net/curl_handle.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <new>
 #include <utility>
 
@@ -12,10 +15,81 @@ CurlHandle::CurlHandle() {
   Set(CURLOPT_NOSIGNAL, 1L);
 }
 
+void StallWatch::Note(curl_off_t bytes_moved) {
+  if (std::exchange(bytes_moved_, bytes_moved) != bytes_moved) {
+    last_move_ = std::chrono::steady_clock::now();
+  }
+}
+
 bool StallWatch::HasStalled(curl_off_t bytes_moved) {
-  const auto now = std::chrono::steady_clock::now();
-  if (std::exchange(bytes_moved_, bytes_moved) != bytes_moved) last_move_ = now;
-  return now - last_move_ > limit_;
+  Note(bytes_moved);
+  return std::chrono::steady_clock::now() - last_move_ > limit_;
+}
+
+SocketGuard::SocketGuard() : thread_([this](std::stop_token stop) { Watch(std::move(stop)); }) {}
+
+SocketGuard::~SocketGuard() = default;
+
+void SocketGuard::Install(CurlHandle& curl) {
+  curl.Set(CURLOPT_OPENSOCKETFUNCTION, Open);
+  curl.Set(CURLOPT_OPENSOCKETDATA, this);
+  curl.Set(CURLOPT_CLOSESOCKETFUNCTION, Close);
+  curl.Set(CURLOPT_CLOSESOCKETDATA, this);
+}
+
+void SocketGuard::Arm(std::chrono::steady_clock::time_point deadline) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (deadline_ == deadline) return;
+    deadline_ = deadline;
+  }
+  wake_.notify_one();
+}
+
+bool SocketGuard::Disarm() {
+  bool cut = false;
+  {
+    const std::lock_guard lock(mutex_);
+    deadline_.reset();
+    cut = std::exchange(cut_, false);
+  }
+  wake_.notify_one();
+  return cut;
+}
+
+curl_socket_t SocketGuard::Open(void* guard, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  const curl_socket_t socket =
+      ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (socket == CURL_SOCKET_BAD) return socket;
+  auto& self = *static_cast<SocketGuard*>(guard);
+  const std::lock_guard lock(self.mutex_);
+  self.sockets_.insert(socket);
+  return socket;
+}
+
+int SocketGuard::Close(void* guard, curl_socket_t socket) {
+  auto& self = *static_cast<SocketGuard*>(guard);
+  const std::lock_guard lock(self.mutex_);
+  self.sockets_.erase(socket);
+  return ::close(socket);
+}
+
+void SocketGuard::Watch(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    if (!deadline_) {
+      wake_.wait(lock, stop, [this] { return deadline_.has_value(); });
+      continue;
+    }
+    const auto deadline = *deadline_;
+    const bool moved =
+        wake_.wait_until(lock, stop, deadline, [&] { return deadline_ != deadline; });
+    if (moved || stop.stop_requested()) continue;
+    // The threads that wait on these sockets wake up to an error; the numbers stay libcurl's.
+    for (const curl_socket_t socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+    cut_ = true;
+    deadline_.reset();
+  }
 }
 
 }  // namespace velarion

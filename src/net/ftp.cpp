@@ -27,13 +27,20 @@ struct Reply {
 // The state of one operation, as libcurl's callbacks see it.
 struct Operation {
   const FtpServer& server;
+  SocketGuard& guard;
   std::string_view to_send;
   StallWatch watch{server.patience};
   std::string received;
   curl_off_t lines_answered = 0;
   Reply reply;  // the latest
   bool reply_continues = false;
-  bool stalled = false;
+  bool stalled = false;  // and cut by the guard
+
+  // Puts the guard's deadline off whenever something has moved.
+  void Observe(curl_off_t bytes_moved) {
+    watch.Note(bytes_moved + lines_answered);
+    guard.Arm(watch.deadline());
+  }
 };
 
 size_t GiveBytes(char* buffer, size_t /*one*/, size_t room, void* context) {
@@ -66,9 +73,22 @@ size_t TakeReplyLine(char* bytes, size_t /*one*/, size_t count, void* context) {
 int WatchProgress(void* context, curl_off_t /*announced*/, curl_off_t received,
                   curl_off_t /*to_send*/, curl_off_t sent) {
   auto& operation = *static_cast<Operation*>(context);
-  operation.stalled = operation.watch.HasStalled(received + sent + operation.lines_answered);
-  const bool cancelled = operation.server.is_cancelled && operation.server.is_cancelled();
-  return operation.stalled || cancelled ? 1 : 0;
+  operation.Observe(received + sent);
+  return operation.server.is_cancelled && operation.server.is_cancelled() ? 1 : 0;
+}
+
+// The server says that nothing matches: with 450, which libcurl takes for an empty listing, or
+// with 550.
+bool NothingMatches(CURLcode code, const Operation& operation) {
+  if (operation.stalled) return false;
+  switch (operation.reply.code) {
+    case 450:
+      return code == CURLE_OK;
+    case 550:
+      return code == CURLE_FTP_COULDNT_RETR_FILE || code == CURLE_REMOTE_FILE_NOT_FOUND;
+    default:
+      return false;
+  }
 }
 
 // Left alone, the kernel takes a whole photo at once and drains it unseen, so that a slow line
@@ -87,7 +107,8 @@ void RefuseControlCharacters(std::string_view argument) {
 }  // namespace
 
 // libcurl keeps the control connection between operations, and changes folders only when the
-// address names another one. It logs in again by itself when the server has hung up meanwhile.
+// address names another one. It logs in again by itself when the server has hung up meanwhile,
+// or when the guard, on its own thread, has cut the connection of a stalled operation.
 class FtpClient::Connection {
  public:
   Connection(const FtpServer& server, Account account)
@@ -100,7 +121,7 @@ class FtpClient::Connection {
     RefuseControlCharacters(command);
     std::string tolerated = fmt::format("*{}", command);
     curl_slist commands{.data = tolerated.data()};
-    Operation operation{.server = server_};
+    Operation operation{.server = server_, .guard = guard_};
     Prepare(operation, folder, {});
     curl_.Set(CURLOPT_NOBODY, 1L);
     curl_.Set(CURLOPT_POSTQUOTE, &commands);
@@ -108,20 +129,24 @@ class FtpClient::Connection {
     return operation.reply;
   }
 
+  // A server that does not expand patterns refuses "*" however full the folder is. Only the
+  // listing without it can tell that folder from an empty one.
   std::string List(std::string_view folder) {
-    Operation operation{.server = server_};
-    Prepare(operation, folder, {});
-    curl_.Set(CURLOPT_CUSTOMREQUEST, "LIST *");
-    const CURLcode code = Perform(operation);
-    const bool nothing_matches =
-        operation.reply.code == 550 &&
-        (code == CURLE_FTP_COULDNT_RETR_FILE || code == CURLE_REMOTE_FILE_NOT_FOUND);
-    if (!nothing_matches) Check(code, operation, folder);
-    return std::move(operation.received);
+    for (const char* command : {"LIST *", "LIST"}) {
+      Operation operation{.server = server_, .guard = guard_};
+      Prepare(operation, folder, {});
+      curl_.Set(CURLOPT_CUSTOMREQUEST, command);
+      const CURLcode code = Perform(operation);
+      if (!NothingMatches(code, operation)) {
+        Check(code, operation, folder);
+        return std::move(operation.received);
+      }
+    }
+    return {};
   }
 
   void Store(std::string_view folder, std::string_view name, std::string_view bytes) {
-    Operation operation{.server = server_, .to_send = bytes};
+    Operation operation{.server = server_, .guard = guard_, .to_send = bytes};
     Prepare(operation, folder, name);
     curl_.Set(CURLOPT_UPLOAD, 1L);
     curl_.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
@@ -146,6 +171,7 @@ class FtpClient::Connection {
     curl_.Set(CURLOPT_PROXY, "");
     curl_.Set(CURLOPT_NOSIGNAL, 1L);
     curl_.Set(CURLOPT_SOCKOPTFUNCTION, KeepSendQueueShort);
+    guard_.Install(curl_);
     // The stall watch comes first. This limit is for the QUIT, which nobody watches.
     const auto reply_limit = std::chrono::ceil<std::chrono::seconds>(server_.patience).count() + 2;
     curl_.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(reply_limit));
@@ -162,21 +188,36 @@ class FtpClient::Connection {
 
   // Left to itself, libcurl sleeps for up to a second between a quick reply and the data
   // connection that it calls for. So after each reply it gets another turn at once.
-  CURLcode Perform(const Operation& operation) {
+  // A stall is not decided here, since libcurl holds this thread while it waits for the reply
+  // that ends a transfer. The guard cuts it, at a deadline that each turn puts off as long as
+  // something moves.
+  CURLcode Perform(Operation& operation) {
     CURLM* engine = engine_.get();
     curl_multi_add_handle(engine, curl_.get());
+    guard_.Arm(operation.watch.deadline());
     curl_off_t lines_seen = 0;
     for (int running = 0; curl_multi_perform(engine, &running) == CURLM_OK && running > 0;) {
+      operation.Observe(BytesMoved());
       const bool idle =
           std::exchange(lines_seen, operation.lines_answered) == operation.lines_answered;
       if (idle) curl_multi_poll(engine, nullptr, 0, kTickMilliseconds, nullptr);
     }
+    operation.stalled = guard_.Disarm();
     int further = 0;
     const CURLMsg* outcome = curl_multi_info_read(engine, &further);
     const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT;
     curl_multi_remove_handle(engine, curl_.get());
     curl_easy_reset(curl_.get());  // drops every pointer into the finished operation
     return code;
+  }
+
+  // Of the data, either way.
+  curl_off_t BytesMoved() const {
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+    curl_easy_getinfo(curl_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(curl_.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+    return sent + received;
   }
 
   void Check(CURLcode code, const Operation& operation, std::string_view folder,
@@ -189,6 +230,7 @@ class FtpClient::Connection {
 
   const FtpServer& server_;
   const Account account_;
+  SocketGuard guard_;  // before the handle and the engine, whose connections use it
   CurlHandle curl_;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> engine_{curl_multi_init(),
                                                                 curl_multi_cleanup};

@@ -24,7 +24,8 @@ struct FtpServer {
   std::string host;
   int port = 0;
 
-  // The longest that an operation may go on without a byte moved or a line answered.
+  // The longest that an operation may go on without a byte moved or a line answered. It is cut
+  // as soon as that has passed, also while libcurl waits inside a call, and throws FtpStall.
   std::chrono::milliseconds patience{0};
   // Asked at least once a second while an operation runs. True ends it with a NetworkError.
   std::function<bool()> is_cancelled;
@@ -50,7 +51,8 @@ class FtpClient {
   // False when the server refuses, as it does for a name that exists.
   [[nodiscard]] bool MakeFolder(std::string_view folder, std::string_view name);
 
-  // The lines of the detailed listing; none when the server says that nothing matches.
+  // The lines of the detailed listing of "*", or of the whole folder when the server refuses the
+  // pattern; none when the server says that nothing matches either way.
   std::vector<std::string> List(std::string_view folder);
 
   // Binary. Replaces a file of that name.

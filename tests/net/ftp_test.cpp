@@ -65,10 +65,28 @@ TEST_F(Ftp, KeepsTheFirstLineOfTheSystemDescription) {
 
 TEST_F(Ftp, ARefusedListingIsEmptyButARefusedFolderIsAnError) {
   for (const char* reply : {"450 No files found", "550 No such file"}) {
-    relay.SetRule(FtpRelay::At("LIST *", {FtpFault::kReply, reply}));
+    relay.SetRule(FtpRelay::At("LIST", {FtpFault::kReply, reply}, 1, 2));  // with and without "*"
     EXPECT_THAT(client.List("www"), IsEmpty());
   }
   EXPECT_THROW(client.List("www/nobody"), NetworkError);
+}
+
+// A server that does not expand patterns refuses "LIST *" however full the folder is.
+TEST_F(Ftp, ListsTheFolderItselfWhenThePatternIsRefused) {
+  ASSERT_TRUE(client.MakeFolder("www", "LOGO"));
+  ASSERT_TRUE(client.MakeFolder("www", "empty"));
+  client.Store("www/LOGO", "1.jpg", "x");
+  client.Store("www/LOGO", "2.jpg", "x");
+  for (const char* reply : {"450 No files found", "550 No such file"}) {
+    SCOPED_TRACE(reply);
+    relay.SetRule([reply](const std::string& command) {
+      return command == "LIST *" ? FtpFault{FtpFault::kReply, reply} : FtpFault{};
+    });
+    EXPECT_THAT(client.List("www/LOGO"),
+                testing::UnorderedElementsAre(EndsWith(" 1.jpg"), EndsWith(" 2.jpg")));
+    EXPECT_THAT(client.List("www/empty"), IsEmpty());
+    EXPECT_THROW(client.List("www/nobody"), NetworkError);
+  }
 }
 
 TEST_F(Ftp, StoresNothingWhereItShouldNot) {
@@ -109,16 +127,30 @@ TEST_F(Ftp, TheServiceChecksLoginsAndKeepsToItsTree) {
   }
 }
 
+// Within a tenth of a second of the patience, also while libcurl waits for the reply that ends a
+// transfer, where it reports progress only once a second.
 TEST_F(Ftp, CutsAStallButNotASlowTransfer) {
-  FtpClient impatient(Server(2s));
+  const auto patience = 2500ms;
+  FtpClient impatient(Server(patience));
   impatient.Connect(account);
-  const std::string large(700'000, 'x');  // takes twice the patience
+  const std::string large(800'000, 'x');  // takes twice the patience
   relay.SetRule(FtpRelay::At("STOR", {FtpFault::kSlowData}));
   impatient.Store("www", "slow", large);
   EXPECT_EQ(impatient.Size("www", "slow"), large.size());
 
-  relay.SetRule(FtpRelay::At("STOR", {FtpFault::kSilence}));
-  EXPECT_THROW(impatient.Store("www", "stalled", "x"), FtpStall);
+  for (const FtpFault::Kind stall : {FtpFault::kSilence, FtpFault::kEndlessData}) {
+    SCOPED_TRACE(stall);
+    relay.SetRule(FtpRelay::At("STOR", {stall}));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(impatient.Store("www", "stalled", "x"), FtpStall);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, patience);
+    EXPECT_LT(waited, patience + 250ms);
+
+    impatient.Store("www", "after", "x");  // over a new login, as the cut one is gone
+    EXPECT_EQ(impatient.Size("www", "after"), 1);
+    EXPECT_THAT(relay.Arguments("USER"), ElementsAre("upload"));
+  }
 }
 
 TEST_F(Ftp, CanBeCancelledWhileItWaits) {

@@ -17,11 +17,13 @@ void FakePrompts::Show(const Message& message) { messages.push_back(message.text
 
 bool FakePrompts::AskYesNo(std::string_view question, std::string_view /*caption*/) {
   questions.emplace_back(question);
+  asked_at.push_back(std::chrono::steady_clock::now());
   return TakeNext(answers);
 }
 
 Answer FakePrompts::AskYesNoCancel(std::string_view question, std::string_view /*caption*/) {
   questions.emplace_back(question);
+  asked_at.push_back(std::chrono::steady_clock::now());
   return three_way_answers.empty() ? Answer::kCancel : TakeNext(three_way_answers);
 }
 

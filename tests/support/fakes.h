@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,7 @@ class FakePrompts final : public Prompts {
   std::vector<std::string> messages;
   std::vector<std::string> questions;
   std::vector<FileChoice> file_choices;
+  std::vector<std::chrono::steady_clock::time_point> asked_at;  // one for each question
 };
 
 class FakeClock final : public Clock {

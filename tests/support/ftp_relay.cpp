@@ -99,9 +99,9 @@ class Session : public QObject {
       QTimer::singleShot(fault_ == FtpFault::kSlowData ? 100 : 0, Qt::PreciseTimer, server,
                          pass_on);
     });
-    connect(client, &QTcpSocket::disconnected, server, [=] {
+    connect(client, &QTcpSocket::disconnected, server, [=, this] {
       pass_on();
-      server->disconnectFromHost();
+      if (fault_ != FtpFault::kEndlessData) server->disconnectFromHost();
     });
   }
 

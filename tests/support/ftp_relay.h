@@ -11,11 +11,12 @@ namespace velarion {
 struct FtpFault {
   enum Kind {
     kNone,
-    kHangUp,     // both connections are cut
-    kSilence,    // the command is swallowed
-    kReply,      // the relay answers with `reply` in the server's place
-    kSlowData,   // for a store: its bytes trickle, 16 KB in a tenth of a second
-    kShortData,  // for a store: the server gets one byte of it, and takes that for the file
+    kHangUp,       // both connections are cut
+    kSilence,      // the command is swallowed
+    kReply,        // the relay answers with `reply` in the server's place
+    kSlowData,     // for a store: its bytes trickle, 16 KB in a tenth of a second
+    kShortData,    // for a store: the server gets one byte of it, and takes that for the file
+    kEndlessData,  // for a store: the server gets its bytes but never their end, so never answers
   };
 
   Kind kind = kNone;

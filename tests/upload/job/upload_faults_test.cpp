@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <atomic>
+
 #include "base/file_replacement.h"
 #include "job_fixture.h"
 #include "upload/job/resume_records.h"
@@ -48,10 +50,22 @@ TEST_F(UploadFaults, NoAfterADroppedConnectionRegistersNothing) {
 }
 
 TEST_F(UploadFaults, AStallIsCutAndAskedAbout) {
-  stall_limit = 2s;
-  ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSilence}));
+  // Off the whole seconds on which libcurl reports progress while it waits for the server to
+  // confirm a transfer.
+  stall_limit = 2500ms;
+  std::atomic<std::chrono::steady_clock::time_point> stalled;
+  ftp.SetRule([&, stall = FtpRelay::At("STOR", {FtpFault::kEndlessData})](
+                  const std::string& command) mutable {
+    const FtpFault fault = stall(command);
+    if (fault.kind != FtpFault::kNone) stalled = std::chrono::steady_clock::now();
+    return fault;
+  });
   ExpectPublished(Run({true}));
   EXPECT_THAT(ftp.Arguments("USER"), ElementsAre(kFirst, kFirst));
+  ASSERT_THAT(test.prompts.asked_at, SizeIs(1));
+  const auto waited = test.prompts.asked_at.front() - stalled.load();
+  EXPECT_GE(waited, stall_limit);
+  EXPECT_LT(waited, stall_limit + 250ms);
 
   ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSilence}));
   const UploadResult result = Run();
