@@ -37,24 +37,21 @@ void SocketGuard::Install(CurlHandle& curl) {
   curl.Set(CURLOPT_CLOSESOCKETDATA, this);
 }
 
+// The thread is woken only for a deadline that comes before the time that it sleeps until. It
+// finds any other change when it wakes, so that an operation costs it no wake-up of its own.
 void SocketGuard::Arm(std::chrono::steady_clock::time_point deadline) {
   {
     const std::lock_guard lock(mutex_);
-    if (deadline_ == deadline) return;
     deadline_ = deadline;
+    if (waking_at_ && *waking_at_ <= deadline) return;
   }
   wake_.notify_one();
 }
 
 bool SocketGuard::Disarm() {
-  bool cut = false;
-  {
-    const std::lock_guard lock(mutex_);
-    deadline_.reset();
-    cut = std::exchange(cut_, false);
-  }
-  wake_.notify_one();
-  return cut;
+  const std::lock_guard lock(mutex_);
+  deadline_.reset();
+  return std::exchange(cut_, false);
 }
 
 curl_socket_t SocketGuard::Open(void* guard, curlsocktype /*purpose*/, curl_sockaddr* address) {
@@ -78,13 +75,16 @@ void SocketGuard::Watch(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
     if (!deadline_) {
+      waking_at_.reset();
       wake_.wait(lock, stop, [this] { return deadline_.has_value(); });
       continue;
     }
-    const auto deadline = *deadline_;
-    const bool moved =
-        wake_.wait_until(lock, stop, deadline, [&] { return deadline_ != deadline; });
-    if (moved || stop.stop_requested()) continue;
+    if (*deadline_ > std::chrono::steady_clock::now()) {
+      waking_at_ = *deadline_;
+      wake_.wait_until(lock, stop, *waking_at_,
+                       [this] { return deadline_ && *deadline_ < *waking_at_; });
+      continue;
+    }
     // The threads that wait on these sockets wake up to an error; the numbers stay libcurl's.
     for (const curl_socket_t socket : sockets_) ::shutdown(socket, SHUT_RDWR);
     cut_ = true;

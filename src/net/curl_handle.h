@@ -80,6 +80,7 @@ class SocketGuard {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
+  std::optional<std::chrono::steady_clock::time_point> waking_at_;  // none: until it is armed
   bool cut_ = false;
   std::set<curl_socket_t> sockets_;  // open; a number is closed under the lock, so never reused
   std::jthread thread_;              // last, so that it ends before the rest goes

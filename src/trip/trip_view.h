@@ -59,6 +59,9 @@ class TripView {
 
   virtual void ShowInStatusBar(std::string_view /*text*/) {}
 
+  // The files have been rewritten in place: the pages that show them as pictures show them anew.
+  virtual void ShowPicturesAnew(std::span<const std::filesystem::path> /*files*/) {}
+
   virtual PixelSize ScreenSize() const { return {1224, 635}; }
   virtual PixelSize MapSize() const { return {}; }
 };

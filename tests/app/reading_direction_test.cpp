@@ -116,6 +116,9 @@ TEST(ReadingDirection, PersianShowsNumbersDatesAndPathsLeftToRight) {
   ASSERT_TRUE(WaitFor([&] { return app.workspace().trip.photos.size() == jpegs.size(); }));
 
   Screenshot(app.window(), "persian_photos");
+  app.Click("SpeedButton2");
+  EXPECT_TRUE(PageProbe(app.window().map()).WaitUntilMapIsDrawn());
+  Screenshot(app.window(), "persian_map");
   auto& table = app.Find<QTableView>("StringGrid2");
   table.setColumnWidth(3, 40);  // narrower than its latitudes
   Screenshot(table, "persian_photo_table_narrow");

@@ -6,13 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
-#include <iterator>
 #include <utility>
-#include <vector>
 
 #include "app/context/window_context.h"
 #include "app/dialogs/comment_editor.h"
@@ -239,26 +236,8 @@ void CommentPage::ShowWithPoint(size_t row) {
   if (context_.photos.Show(row) && point_row) context_.photos.point_row = point_row;
 }
 
-// A turn rewrites the photo and its copies under their own names, and a page that has shown them
-// would go on showing them as they were. So whatever the turn got to rewrite, also when it fails
-// halfway, every page of the window shows anew.
 void CommentPage::Turn(size_t row, int quarter_turns) {
-  const Photo& photo = context_.workspace.trip.photos.at(row);
-  std::vector<std::filesystem::path> rewritten = {photo.file};
-  const auto add_copies = [&] {
-    if (photo.copies) std::ranges::copy(photo.copies->files(), std::back_inserter(rewritten));
-  };
-  add_copies();
-  {
-    const auto renew = qScopeGuard([&] {
-      add_copies();
-      // WebView has no meta-object of its own, so findChildren cannot tell it apart.
-      for (QWidget* widget : context_.window.findChildren<QWidget*>()) {
-        if (auto* view = dynamic_cast<WebView*>(widget)) view->RenewPictures(rewritten);
-      }
-    });
-    TurnPhoto(context_.workspace, row, quarter_turns);
-  }
+  TurnPhoto(context_.workspace, row, quarter_turns);
   context_.photos.Show(row);
 }
 

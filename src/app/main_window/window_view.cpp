@@ -44,6 +44,13 @@ void WindowView::ShowInStatusBar(std::string_view text) {
   window_->statusBar()->showMessage(ToQString(text));
 }
 
+void WindowView::ShowPicturesAnew(std::span<const std::filesystem::path> files) {
+  // WebView has no meta-object of its own, so findChildren cannot tell it apart.
+  for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    if (auto* view = dynamic_cast<WebView*>(widget)) view->RenewPictures(files);
+  }
+}
+
 PixelSize WindowView::ScreenSize() const { return window_->screen_size(); }
 
 PixelSize WindowView::MapSize() const { return {window_->map().width(), window_->map().height()}; }

@@ -23,6 +23,7 @@ class WindowView final : public TripView {
   void ShowWaitDialog() override;
   std::vector<size_t> ChooseTracks(std::span<const HistoryRecord> rows) override;
   void ShowInStatusBar(std::string_view text) override;
+  void ShowPicturesAnew(std::span<const std::filesystem::path> files) override;
   PixelSize ScreenSize() const override;
   PixelSize MapSize() const override;
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -92,6 +93,20 @@ void ThrowIfFailed(const std::optional<FileFailure>& failure) {
   if (failure) throw Error(failure->file.string() + ": " + failure->cause);
 }
 
+void TurnInPlace(Workspace& workspace, size_t row, int quarter_turns) {
+  Trip& trip = workspace.trip;
+  Photo& photo = trip.photos.at(row);
+  ThrowIfFailed(
+      workspace.jobs.Run([&](Progress&) { return RotatePhoto(photo.file, quarter_turns); }));
+  photo.size = ReadPhotoExif(photo.file).size;
+  photo.copies.reset();
+  if (!trip.track || !photo.position) return;
+
+  trip.photo_list_edited = true;
+  MakeCopiesOf(workspace, {row}, CopyFit::kStepped);
+  ThrowIfFailed(WriteGeotag(photo, GeotagTargets::kCopies));
+}
+
 }  // namespace
 
 bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem) {
@@ -109,17 +124,25 @@ bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem) {
 }
 
 void TurnPhoto(Workspace& workspace, size_t row, int quarter_turns) {
-  Trip& trip = workspace.trip;
-  Photo& photo = trip.photos.at(row);
-  ThrowIfFailed(
-      workspace.jobs.Run([&](Progress&) { return RotatePhoto(photo.file, quarter_turns); }));
-  photo.size = ReadPhotoExif(photo.file).size;
-  photo.copies.reset();
-  if (!trip.track || !photo.position) return;
-
-  trip.photo_list_edited = true;
-  MakeCopiesOf(workspace, {row}, CopyFit::kStepped);
-  ThrowIfFailed(WriteGeotag(photo, GeotagTargets::kCopies));
+  const Photo& photo = workspace.trip.photos.at(row);
+  std::vector<std::filesystem::path> rewritten = {photo.file};
+  const auto add_copies = [&] {
+    if (photo.copies) std::ranges::copy(photo.copies->files(), std::back_inserter(rewritten));
+  };
+  add_copies();
+  // The files keep their names, so whatever the turn got to rewrite, also when it fails halfway,
+  // is shown anew: the copies from before the turn and those made by it.
+  const auto show_anew = [&] {
+    add_copies();
+    workspace.view.ShowPicturesAnew(rewritten);
+  };
+  try {
+    TurnInPlace(workspace, row, quarter_turns);
+  } catch (...) {
+    show_anew();
+    throw;
+  }
+  show_anew();
 }
 
 void SaveTurnedTestPhoto(Workspace& workspace) {

@@ -14,8 +14,9 @@ namespace velarion {
 // keeps its name.
 [[nodiscard]] bool RenamePhoto(Workspace& workspace, size_t row, const std::string& stem);
 
-// Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it. When the
-// photo cannot be turned it throws Error, and everything is as it was.
+// Turns the photo in `row` by quarter turns clockwise, and its reduced copies with it, and has the
+// pages that show them show them anew. When the photo cannot be turned it throws Error, and
+// everything is as it was.
 void TurnPhoto(Workspace& workspace, size_t row, int quarter_turns = 1);
 
 // Writes the first photo, turned, to "TEST.jpg" in the program folder. Throws Error.
