@@ -15,6 +15,8 @@ struct Folders {
   std::filesystem::path settings_file() const { return program / "velarion-ap.ini"; }
   std::filesystem::path password_key_file() const { return program / "password.key"; }
   std::filesystem::path imported_tracks() const { return program / "PVX"; }
+  // What the program last stored in each file of `imported_tracks`.
+  std::filesystem::path stored_tracks_ledger() const { return program / "PVX.ledger"; }
   std::filesystem::path downloads() const { return program / "log"; }
   std::filesystem::path track_pages() const { return program / "path_html"; }
   std::filesystem::path photo_pages() const { return program / "html"; }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -106,6 +107,66 @@ class AddedFiles {
   std::vector<fs::path> files_;
 };
 
+// A file that an import stores, with its bytes as a head and the rest.
+struct Planned {
+  std::string name;
+  std::string_view head;
+  std::string_view rest;
+  Durability durability;
+};
+
+// The copy first; a source that is its own copy is not stored again.
+std::vector<Planned> Plan(const TrackFile& file, const fs::path& source, const TrackDays& split,
+                          const fs::path& folder) {
+  std::vector<Planned> planned;
+  if (!IsSameFile(source, folder / source.filename())) {
+    planned.push_back({source.filename(), {}, file.bytes(), Durability::kUserFile});
+  }
+  if (split.days.size() > 1) {
+    for (const TrackDay& day : split.days) {
+      planned.push_back(
+          {PartName(source, day.start), file.header().bytes, day.records, Durability::kWorkFile});
+    }
+  }
+  return planned;
+}
+
+enum class Holding {
+  kNothing,    // the file is missing
+  kTheSame,    // what this import would store
+  kAnImport,   // what an earlier import stored
+  kOtherWork,  // a saved cut, or a change by someone else
+};
+
+Holding HoldingOf(const fs::path& folder, const Planned& planned, const StoredTrackLedger& ledger) {
+  const fs::path file = folder / planned.name;
+  if (!FileExists(file)) return Holding::kNothing;
+  const uint64_t size = planned.head.size() + planned.rest.size();
+  const std::string bytes =
+      ReadFile(file, std::max(size, ledger.SizeOf(planned.name).value_or(0)) + 1);
+  const std::string_view held = bytes;
+  if (held.size() == size && held.starts_with(planned.head) &&
+      held.substr(planned.head.size()) == planned.rest) {
+    return Holding::kTheSame;
+  }
+  const auto writer = ledger.WriterOf(planned.name, StoredContent::Of(held));
+  return writer == StoredTrackLedger::Writer::kImport ? Holding::kAnImport : Holding::kOtherWork;
+}
+
+bool MayWriteOver(Holding holding, Overwrite overwrite) {
+  switch (holding) {
+    case Holding::kNothing:
+      return true;
+    case Holding::kAnImport:
+      return overwrite != Overwrite::kNothing;
+    case Holding::kOtherWork:
+      return overwrite == Overwrite::kEverything;
+    case Holding::kTheSame:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress) {
@@ -120,33 +181,44 @@ TrackDays SplitByLocalDay(const TrackFile& file, Progress& progress) {
   return split;
 }
 
-TrackImport::TrackImport(const TrackFile& file, fs::path source, Progress& progress)
-    : file_(file), source_(std::move(source)), split_(SplitByLocalDay(file, progress)) {
+TrackImport::TrackImport(TrackFile file, fs::path source, Progress& progress)
+    : file_(std::move(file)), source_(std::move(source)), split_(SplitByLocalDay(file_, progress)) {
   // A file that would open as no track is not worth a place in the history.
-  RequireFirstPoint(file);
+  RequireFirstPoint(file_);
 }
 
-std::vector<StoredTrack> TrackImport::Store(const fs::path& folder) const {
+std::vector<std::string> TrackImport::HeldWork(const fs::path& folder,
+                                               const StoredTrackLedger& ledger) const {
+  std::vector<std::string> held;
+  for (const Planned& planned : Plan(file_, source_, split_, folder)) {
+    if (HoldingOf(folder, planned, ledger) == Holding::kOtherWork) held.push_back(planned.name);
+  }
+  return held;
+}
+
+std::vector<StoredTrack> TrackImport::Store(const fs::path& folder, StoredTrackLedger& ledger,
+                                            Overwrite overwrite) const {
   std::vector<StoredTrack> stored = {{source_.filename(), split_.days.front().start, split_.end}};
-  AddedFiles added;
   if (split_.days.size() > 1) {
     for (const TrackDay& day : split_.days) {
       stored.push_back({PartName(source_, day.start), day.start, day.end});
-      added.Store(folder / stored.back().file_name, file_.header().bytes, day.records,
-                  Durability::kWorkFile);
     }
   }
-  // Once the logger has been erased this is the only copy.
-  if (const fs::path copy = folder / source_.filename(); !IsSameFile(source_, copy)) {
-    added.Store(copy, {}, file_.bytes(), Durability::kUserFile);
+  AddedFiles added;
+  // The copy goes last: once the logger has been erased it is the only one.
+  const std::vector<Planned> plan = Plan(file_, source_, split_, folder);
+  for (const Planned& planned : std::views::reverse(plan)) {
+    const Holding holding = HoldingOf(folder, planned, ledger);
+    if (holding != Holding::kTheSame) {
+      if (!MayWriteOver(holding, overwrite)) continue;
+      added.Store(folder / planned.name, planned.head, planned.rest, planned.durability);
+    }
+    ledger.Note(planned.name, StoredContent::Of(planned.head, planned.rest),
+                StoredTrackLedger::Writer::kImport);
   }
+  ledger.Save();
   added.Keep();
   return stored;
-}
-
-std::vector<StoredTrack> ImportTrackFile(const TrackFile& file, const fs::path& source,
-                                         const fs::path& folder, Progress& progress) {
-  return TrackImport(file, source, progress).Store(folder);
 }
 
 std::string CombineTrackFiles(std::span<const fs::path> parts) {

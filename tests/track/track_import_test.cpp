@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/regional_formats.h"
 #include "support/temp_folder.h"
 #include "support/track_builder.h"
@@ -9,6 +10,8 @@
 namespace velarion {
 namespace {
 
+namespace fs = std::filesystem;
+using std::string_literals::operator""s;
 using testing::ElementsAre;
 using testing::Key;
 
@@ -56,9 +59,13 @@ TEST(TrackImport, LeavesOutRecordsThatCannotBelong) {
 TEST(TrackImport, StoresTheCopyAndAPartForEachOfSeveralDays) {
   const auto import = [](const std::string& name, const TrackBuilder& track) {
     const TempFolder folder;
+    const fs::path stored = folder / "PVX";
+    EnsureFolder(stored);
     Progress progress;
-    ImportTrackFile(TrackFile(track.bytes()), "/logger/" + name, folder.path(), progress);
-    return FolderContents(folder.path());
+    StoredTrackLedger ledger(folder / "PVX.ledger", stored);
+    TrackImport(TrackFile(track.bytes()), "/logger/" + name, progress)
+        .Store(stored, ledger, Overwrite::kImportedOnly);
+    return FolderContents(stored);
   };
   EXPECT_THAT(import("trip.pvx", AcrossMidnight(121)), ElementsAre(Key("trip.pvx")));
   EXPECT_THAT(import("trip.Pvx", AcrossMidnight(5)),
@@ -68,6 +75,39 @@ TEST(TrackImport, StoresTheCopyAndAPartForEachOfSeveralDays) {
   const auto files = import("trip.pvx", track);
   EXPECT_EQ(files.at("trip.pvx"), track.bytes());
   EXPECT_EQ(files.at("trip_20240502.PVX"), "QUORVENTH V2.000" + track.bytes().substr(48));
+}
+
+TEST(StoredTrackLedger, KnowsWhatItNotedOfFilesThatAreThereAndNothingElse) {
+  const TempFolder folder;
+  const fs::path file = folder / "PVX.ledger";
+  folder.Write("PVX/a b.PVX", "cut");
+  folder.Write("PVX/c.pvx", "whole");
+  {
+    StoredTrackLedger ledger(file, folder / "PVX");
+    ledger.Note("a b.PVX", StoredContent::Of("cut"), StoredTrackLedger::Writer::kCutter);
+    ledger.Note("c.pvx", StoredContent::Of("who", "le"), StoredTrackLedger::Writer::kImport);
+    ledger.Note("gone.pvx", StoredContent::Of("x"), StoredTrackLedger::Writer::kImport);
+    ledger.Save();
+  }
+  const std::string saved = ReadFile(file);
+  EXPECT_THAT(saved, testing::Not(testing::HasSubstr("gone.pvx")));
+  const StoredTrackLedger ledger(file, folder / "PVX");
+  EXPECT_EQ(ledger.WriterOf("a b.PVX", StoredContent::Of("cut")),
+            StoredTrackLedger::Writer::kCutter);
+  EXPECT_EQ(ledger.WriterOf("c.pvx", StoredContent::Of("whole")),
+            StoredTrackLedger::Writer::kImport);
+  EXPECT_EQ(ledger.WriterOf("c.pvx", StoredContent::Of("whole!")), std::nullopt);
+  EXPECT_EQ(ledger.SizeOf("c.pvx"), 5U);
+
+  // A line that is not understood is no record at all.
+  const std::string line = saved.substr(saved.find("import "));
+  std::string not_hexadecimal = line;
+  not_hexadecimal[9] = 'g';
+  for (const std::string& damage : {"import 5 00 c.pvx\r\n"s, "copy" + line.substr(6),
+                                    "import x" + line.substr(8), not_hexadecimal}) {
+    folder.Write("PVX.ledger", damage);
+    EXPECT_EQ(StoredTrackLedger(file, folder / "PVX").SizeOf("c.pvx"), std::nullopt) << damage;
+  }
 }
 
 TEST(TrackImport, CombiningKeepsOneHeadAndWholeRecords) {

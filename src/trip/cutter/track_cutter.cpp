@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "pages/trackpage/cut_pages.h"
 #include "track/statistics.h"
+#include "track/stored_track_ledger.h"
 #include "trip/pages/page_writing.h"
 #include "trip/photos/comments.h"
 #include "trip/tracks/load_track.h"
@@ -90,10 +91,27 @@ void TrackCutter::Save() {
                                    language.LangText("Cutter", "lang_10108", "Save"))) {
     return;
   }
-  workspace_.jobs.Run(
-      [this](Progress&) { ReplaceWithCopy(working_file_, track_file_, {Durability::kUserFile}); });
+  workspace_.jobs.Run([this](Progress&) {
+    ReplaceWithCopy(working_file_, track_file_, {Durability::kUserFile});
+    NoteTheCut();
+  });
   saved_ = true;
   workspace_.prompts.Show({language.LangText("Google_Maps", "lang_90150", "Save success")});
+}
+
+// Opening the logger's file again asks before it replaces a stored file that holds a cut. A cut
+// that is not noted is asked about all the same, as a change by someone else, so a ledger that
+// cannot be written is no failure of the save.
+void TrackCutter::NoteTheCut() const {
+  const Folders& folders = workspace_.folders;
+  if (!IsSameFile(track_file_.parent_path(), folders.imported_tracks())) return;
+  try {
+    StoredTrackLedger ledger(folders.stored_tracks_ledger(), folders.imported_tracks());
+    ledger.Note(track_file_.filename(), StoredContent::Of(ReadFile(working_file_)),
+                StoredTrackLedger::Writer::kCutter);
+    ledger.Save();
+  } catch (const FileError&) {
+  }
 }
 
 void TrackCutter::Close() {

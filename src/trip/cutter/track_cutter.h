@@ -37,6 +37,7 @@ class TrackCutter {
 
  private:
   std::filesystem::path PagePath(const char* ending) const;
+  void NoteTheCut() const;
 
   Workspace& workspace_;
   std::filesystem::path track_file_;

@@ -38,7 +38,9 @@ std::optional<fs::path> SettleFile(Workspace& workspace, const OpenTrackRequest&
       request.file.empty() ? AskForTrackFile(workspace) : fs::absolute(request.file);
   // The serial logger's logs were divided when they were downloaded, and are not imported.
   if (!source || !workspace.edition.hide_logger_box) return source;
-  return TakeTrackFile(workspace, *source, request.intake == TrackIntake::kImportAndChoose);
+  return TakeTrackFile(
+      workspace, *source,
+      request.intake == TrackIntake::kImportAndChoose ? TakenBy::kUser : TakenBy::kProgram);
 }
 
 std::optional<OpenTrack> TakeAndLoad(Workspace& workspace, const OpenTrackRequest& request) {

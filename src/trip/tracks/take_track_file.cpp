@@ -24,54 +24,60 @@ bool NeedsImport(const Workspace& workspace, const std::string& name) {
          (workspace.edition.layout_mode == LayoutMode::kPhotos && job.front().file_name == name);
 }
 
-TrackFile ReadTrack(Workspace& workspace, const fs::path& file) {
-  return workspace.jobs.Run([&file](Progress&) { return TrackFile::Read(file); });
-}
-
-TrackImport PrepareImport(Workspace& workspace, const TrackFile& file, const fs::path& source) {
+TrackImport PrepareImport(Workspace& workspace, const fs::path& file) {
   return workspace.jobs.Run(
-      [&](Progress& progress) { return TrackImport(file, source, progress); });
+      [&](Progress& progress) { return TrackImport(TrackFile::Read(file), file, progress); });
 }
 
-void Store(Workspace& workspace, const TrackImport& import) {
+StoredTrackLedger LedgerOf(const Workspace& workspace) {
+  return {workspace.folders.stored_tracks_ledger(), workspace.folders.imported_tracks()};
+}
+
+void Store(Workspace& workspace, const TrackImport& import, Overwrite overwrite) {
   const fs::path folder = workspace.folders.imported_tracks();
   const std::vector<StoredTrack> stored = workspace.jobs.Run([&](Progress&) {
     EnsureOutputFolder(folder, workspace.language);
-    return import.Store(folder);
+    StoredTrackLedger ledger = LedgerOf(workspace);
+    return import.Store(folder, ledger, overwrite);
   });
   workspace.history.Register(stored, workspace.formats);
   SaveHistorySoon(workspace);
 }
 
-// A cut is saved in the stored copy alone, so a copy that differs from its source is replaced
-// only when the user says so.
-Answer AskToReplaceCopy(Workspace& workspace, const fs::path& source, const TrackFile& file,
-                        const fs::path& copy) {
-  if (!FileExists(copy) || IsSameFile(source, copy) ||
-      ReadFile(copy, file.bytes().size() + 1) == file.bytes()) {
-    return Answer::kYes;
-  }
+Answer AskToReplaceHeldWork(Workspace& workspace, const fs::path& source,
+                            const std::vector<std::string>& held) {
+  std::string names;
+  for (const std::string& name : held) names += (names.empty() ? "" : ", ") + name;
   const std::string question = workspace.language.LangText(
       "Messages", "lang_10103",
-      "The stored copy of %s is not the same as this file: it may hold a cut that was saved. "
-      "Replace the stored copy with this file? If not, the stored copy opens as it is.");
-  return workspace.prompts.AskYesNoCancel(ReplaceFirst(question, "%s", source.filename().native()),
-                                          {});
+      "Of the files stored from %s, these hold a cut that was saved, or another change: %s. "
+      "Replace them with this file? If not, every stored file stays as it is, and the stored "
+      "copy of the whole file opens.");
+  return workspace.prompts.AskYesNoCancel(
+      ReplaceFirst(ReplaceFirst(question, "%s", source.filename().native()), "%s", names), {});
 }
 
 // The file that was imported: the source, or its stored copy as it is. Empty when the user
 // cancels.
-std::optional<fs::path> Import(Workspace& workspace, const fs::path& source, bool picked) {
-  const TrackFile file = ReadTrack(workspace, source);
-  const TrackImport import = PrepareImport(workspace, file, source);
-  const fs::path copy = workspace.folders.imported_tracks() / source.filename();
-  switch (picked ? AskToReplaceCopy(workspace, source, file, copy) : Answer::kYes) {
+std::optional<fs::path> Import(Workspace& workspace, const fs::path& source, TakenBy taken_by) {
+  const TrackImport import = PrepareImport(workspace, source);
+  const std::vector<std::string> held = workspace.jobs.Run([&](Progress&) {
+    return taken_by == TakenBy::kUser
+               ? import.HeldWork(workspace.folders.imported_tracks(), LedgerOf(workspace))
+               : std::vector<std::string>();
+  });
+  switch (held.empty() ? Answer::kYes : AskToReplaceHeldWork(workspace, source, held)) {
     case Answer::kYes:
-      Store(workspace, import);
+      Store(workspace, import, held.empty() ? Overwrite::kImportedOnly : Overwrite::kEverything);
       return source;
     case Answer::kNo: {
-      const TrackFile kept = ReadTrack(workspace, copy);
-      Store(workspace, PrepareImport(workspace, kept, copy));
+      // The days are those of the stored copy, which may differ from the source's.
+      const fs::path copy = workspace.folders.imported_tracks() / source.filename();
+      if (!FileExists(copy)) {
+        Store(workspace, import, Overwrite::kNothing);
+        return source;
+      }
+      Store(workspace, PrepareImport(workspace, copy), Overwrite::kNothing);
       return copy;
     }
     case Answer::kCancel:
@@ -146,12 +152,13 @@ std::optional<fs::path> AskForTrackFile(Workspace& workspace) {
        .start = FileExists(last) ? last : workspace.folders.program});
 }
 
-std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& source, bool picked) {
+std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& source,
+                                      TakenBy taken_by) {
   // The file opened whole is the stored copy, which writes its text files under the same names.
   RefuseToWriteOverTrack(workspace, source);
   std::optional<fs::path> taken = source;
   try {
-    if (NeedsImport(workspace, source.filename())) taken = Import(workspace, source, picked);
+    if (NeedsImport(workspace, source.filename())) taken = Import(workspace, source, taken_by);
   } catch (const FileError& failure) {
     // A file that the import could not write is no fault of the track's.
     if (failure.file() == source) {
@@ -161,7 +168,7 @@ std::optional<fs::path> TakeTrackFile(Workspace& workspace, const fs::path& sour
     }
     return std::nullopt;
   }
-  if (!taken || !picked) return taken;
+  if (!taken || taken_by == TakenBy::kProgram) return taken;
   return ChooseDays(workspace, *taken);
 }
 

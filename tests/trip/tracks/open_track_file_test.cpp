@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <map>
 #include <random>
 
 #include "base/file_replacement.h"
@@ -12,6 +14,8 @@
 #include "support/staged_trip.h"
 #include "support/test_workspace.h"
 #include "support/track_builder.h"
+#include "trip/cutter/track_cutter.h"
+#include "trip/tracks/history_commands.h"
 #include "trip/tracks/load_track.h"
 
 namespace velarion {
@@ -101,38 +105,137 @@ TEST_F(OpenTrackFileTest, OpensWhatIsTickedInTheChooser) {
   EXPECT_EQ(workspace.history.rows().size(), 4U);
 }
 
-// A cut is saved in the stored copy, and opening the file that it was cut from must not lose it
-// unasked.
-TEST_F(OpenTrackFileTest, AStoredCopyThatDiffersFromItsSourceIsReplacedOnlyWhenTheUserSaysSo) {
+// What opening the logger's file again does to the stored files: a cut that was saved, or another
+// change, is replaced only when the user says so; what the import stored is replaced unasked.
+struct Reopening {
+  const char* what;
+  std::vector<std::string> cut;    // stored files cut and saved in the cutter, in this order
+  std::deque<Answer> answers;      // to the question about them
+  std::vector<std::string> named;  // by that question; none: it is not asked
+  bool grown = false;              // the logger records another day before the file opens again
+  bool by_hand = false;            // the stored copy is written over by someone else
+  bool from_history = false;       // the cut day opens again from the history page
+};
+
+void PrintTo(const Reopening& reopening, std::ostream* out) { *out << reopening.what; }
+
+struct ReopeningTest : OpenTrackFileTest, testing::WithParamInterface<Reopening> {
+  // Takes the middle of the stretch out, as a user would in the cutter.
+  std::string CutAndSave(const std::string& name) {
+    const std::string before = ReadFile(stored / name);
+    EXPECT_TRUE(OpenTrackFile(workspace, {stored / name, TrackIntake::kAsItIs}));
+    TrackCutter cutter(workspace);
+    EXPECT_TRUE(cutter.Run({CutMode::kDeleteStretch, {{25.002, 121.5}, {25.006, 121.5}}}));
+    prompts.answers = {true};
+    cutter.Save();
+    cutter.Close();
+    EXPECT_NE(ReadFile(stored / name), before);
+    return ReadFile(stored / name);
+  }
+
+  static std::map<std::string, std::string> StoredByAFirstImport(const std::string& bytes) {
+    TestWorkspace fresh;
+    const fs::path file = fresh.folder.Write("logger/trip.pvx", bytes);
+    EXPECT_TRUE(OpenTrackFile(fresh.workspace, {file, TrackIntake::kImport}));
+    return FolderContents(fresh.workspace.folders.imported_tracks());
+  }
+
+  std::vector<std::string> QuestionsAboutStoredFiles() const {
+    std::vector<std::string> asked = prompts.questions;
+    std::erase(asked, "Loading photos now?");
+    return asked;
+  }
+
+  size_t RowOf(const std::string& name) const {
+    const std::vector<HistoryRecord>& rows = workspace.history.rows();
+    return std::ranges::find(rows, name, &HistoryRecord::file_name) - rows.begin();
+  }
+};
+
+TEST_P(ReopeningTest, KeepsEveryCutUnlessTheUserSaysOtherwise) {
+  const Reopening& reopening = GetParam();
   const fs::path file = OnLogger("trip.pvx", TrackOfDays(2));
-  view.ticked_tracks = {0};
   ASSERT_TRUE(Open(file));
-  ASSERT_TRUE(Open(file));
-  EXPECT_EQ(track->file, stored / "trip.pvx");
-  EXPECT_THAT(prompts.questions, testing::Each("Loading photos now?"));
-
-  const std::string cut = TrackOfDays(2).substr(0, 6 * 16);  // the first five points
-  ReplaceFile(stored / "trip.pvx", cut);
+  std::map<std::string, std::string> cuts;
+  for (const std::string& name : reopening.cut) cuts[name] = CutAndSave(name);
+  if (reopening.by_hand) ReplaceFile(stored / "trip.pvx", TrackOfDays(2).substr(0, 6 * 16));
+  workspace.history.SetComment(0, "the whole trip");
+  const std::map<std::string, std::string> before = FolderContents(stored);
   const std::vector<HistoryRecord> history = workspace.history.rows();
+  if (reopening.grown) ReplaceFile(file, TrackOfDays(3));
   prompts.questions.clear();
-  prompts.three_way_answers = {Answer::kCancel};
-  EXPECT_FALSE(Open(file));
-  EXPECT_THAT(prompts.questions,
-              ElementsAre(testing::StartsWith("The stored copy of trip.pvx is not the same")));
-  EXPECT_EQ(ReadFile(stored / "trip.pvx"), cut);
-  EXPECT_EQ(workspace.history.rows(), history);
+  prompts.three_way_answers = reopening.answers;
 
-  prompts.three_way_answers = {Answer::kNo};
-  ASSERT_TRUE(Open(file));
-  EXPECT_EQ(track->file, stored / "trip.pvx");
-  EXPECT_EQ(ReadFile(stored / "trip.pvx"), cut);
-  EXPECT_THAT(workspace.history.JobOf("trip.pvx"), testing::SizeIs(1));  // one day is left
+  bool opened = true;
+  if (reopening.from_history) {
+    OpenHistoryTrack(workspace, RowOf(reopening.cut.front()));
+  } else {
+    opened = Open(file);
+  }
 
-  prompts.three_way_answers = {Answer::kYes};
-  ASSERT_TRUE(Open(file));
-  EXPECT_EQ(ReadFile(stored / "trip.pvx"), TrackOfDays(2));
-  EXPECT_THAT(workspace.history.JobOf("trip.pvx"), testing::SizeIs(3));
+  std::string named;
+  for (const std::string& name : reopening.named) named += (named.empty() ? "" : ", ") + name;
+  std::vector<std::string> asked;
+  if (!named.empty()) {
+    asked.push_back(
+        "Of the files stored from trip.pvx, these hold a cut that was saved, or "
+        "another change: " +
+        named +
+        ". Replace them with this file? If not, every stored file stays as it is, "
+        "and the stored copy of the whole file opens.");
+  }
+  EXPECT_EQ(QuestionsAboutStoredFiles(), asked);
+  const Answer answer = reopening.answers.empty() ? Answer::kYes : reopening.answers.front();
+  const bool keeps = reopening.from_history || answer != Answer::kYes;
+  EXPECT_EQ(FolderContents(stored), keeps ? before : StoredByAFirstImport(ReadFile(file)));
+  if (keeps) {
+    for (const auto& [name, cut] : cuts) EXPECT_EQ(ReadFile(stored / name), cut) << name;
+  }
+
+  if (answer == Answer::kCancel) {
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(workspace.history.rows(), history);
+    return;
+  }
+  ASSERT_TRUE(opened);
+  const fs::path expected = stored / (reopening.from_history ? reopening.cut.front() : "trip.pvx");
+  EXPECT_EQ(track->file, expected);
+  EXPECT_EQ(workspace.history.rows().front().comment, "the whole trip");
+  if (reopening.grown) {
+    EXPECT_EQ(ReadFile(stored / "trip.pvx"), TrackOfDays(3));
+    EXPECT_EQ(track->points.size(), 33U);
+    EXPECT_THAT(workspace.history.JobOf("trip.pvx"), testing::SizeIs(4));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenTrackFile, ReopeningTest,
+    testing::Values(Reopening{.what = "a cut day, then Cancel",
+                              .cut = {"trip_20240502.PVX"},
+                              .answers = {Answer::kCancel},
+                              .named = {"trip_20240502.PVX"}},
+                    Reopening{.what = "a cut day, then No",
+                              .cut = {"trip_20240502.PVX"},
+                              .answers = {Answer::kNo},
+                              .named = {"trip_20240502.PVX"}},
+                    Reopening{.what = "a cut day, then Yes",
+                              .cut = {"trip_20240502.PVX"},
+                              .answers = {Answer::kYes},
+                              .named = {"trip_20240502.PVX"}},
+                    Reopening{.what = "a cut day and a cut copy, then No",
+                              .cut = {"trip_20240502.PVX", "trip.pvx"},
+                              .answers = {Answer::kNo},
+                              .named = {"trip.pvx", "trip_20240502.PVX"}},
+                    Reopening{.what = "a copy changed by hand, then Yes",
+                              .answers = {Answer::kYes},
+                              .named = {"trip.pvx"},
+                              .by_hand = true},
+                    Reopening{.what = "a file that the logger added to", .grown = true},
+                    Reopening{.what = "an unchanged file"},
+                    Reopening{.what = "a cut day from the history page",
+                              .cut = {"trip_20240502.PVX"},
+                              .from_history = true}),
+    [](const testing::TestParamInfo<Reopening>& info) { return std::to_string(info.index); });
 
 TEST_F(OpenTrackFileTest, CombiningNeverWritesOverTheSourceAndNeedsNoWritableLogger) {
   view.ticked_tracks = {1, 3};
@@ -245,7 +348,7 @@ TEST_F(OpenTrackFileTest, ImportingAFileAgainKeepsItsCommentsAndLosesNothingOnFa
   workspace.history.SetComment(2, "the second day");
   const std::vector<HistoryRecord> history = workspace.history.rows();
   {
-    const FileFaults faults(stored, FileFaults::FullDisk());
+    const FileFaults faults(program, FileFaults::FullDisk());
     EXPECT_FALSE(OpenTrackFile(workspace, {file, TrackIntake::kImport}));
   }
   EXPECT_EQ(workspace.history.rows(), history);
