@@ -14,4 +14,6 @@ Workspace::Workspace(Installation installation, Surroundings surroundings)
   if (edition.layout_mode != LayoutMode::kTrackOnly) options.track_zone_row = -1;
 }
 
+void ClearStatusBar(Workspace& workspace) { workspace.view.ShowInStatusBar({}); }
+
 }  // namespace velarion

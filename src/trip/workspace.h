@@ -80,4 +80,7 @@ struct Workspace : Installation, Surroundings {
   Trip trip;
 };
 
+// For a command that has done its work: the status bar tells of no earlier failure any more.
+void ClearStatusBar(Workspace& workspace);
+
 }  // namespace velarion

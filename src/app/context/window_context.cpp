@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/language/qt_texts.h"
 #include "app/look/reading_direction.h"
 
 namespace velarion {
@@ -75,7 +74,7 @@ void WindowContext::Refresh() {
   if (shown_language_ != workspace.languages_applied) {
     shown_language_ = workspace.languages_applied;
     FollowReadingDirection(language);
-    FollowQtTexts(language);
+    qt_texts_.Follow(language);
     controls.Retranslate();
     language_changed.Notify(language);
   }

@@ -6,16 +6,20 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/context/main_actions.h"
 #include "app/context/photo_selection.h"
 #include "app/context/window_state.h"
+#include "app/language/qt_texts.h"
 #include "app/waits.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/listeners.h"
 #include "trip/workspace.h"
 
 namespace velarion {
+
+class WebView;
 
 // What the panels, pages, dialogs and commands of the main window share: the workspace, the one way
 // to run a command, and the news that each of them may ask for.
@@ -65,12 +69,17 @@ class WindowContext {
 
   const MainActions actions;
 
+  // The window's own pages, which live as long as it does. A picture that is rewritten in place
+  // must be shown anew in each of them.
+  std::vector<WebView*> web_views;
+
  private:
   void RunWaiting();
 
   int running_ = 0;
   bool refreshing_ = false;
   bool closed_ = false;
+  QtTexts qt_texts_;
   std::optional<int> shown_language_;  // the count of languages applied when last shown
   std::deque<Command> waiting_;
 };

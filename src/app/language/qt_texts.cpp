@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
-#include <memory>
-#include <optional>
 
 #include "app/language/language_buttons.h"
 #include "app/qt_text.h"
@@ -12,21 +9,23 @@
 
 namespace velarion {
 
-void FollowQtTexts(const Language& language) {
-  static std::unique_ptr<QTranslator> installed;
-  static std::optional<QString> followed;  // the locale of the translator, or of its absence
-  const QString locale = ToQString(QtLocaleOf(language.file().filename().native()));
-  if (followed == locale) return;
-  followed = locale;
+QtTexts::~QtTexts() {
+  if (installed_) QCoreApplication::removeTranslator(installed_.get());
+}
 
-  if (installed) QCoreApplication::removeTranslator(installed.get());
-  installed = std::make_unique<QTranslator>();
+void QtTexts::Follow(const Language& language) {
+  const QString locale = ToQString(QtLocaleOf(language.file().filename().native()));
+  if (followed_ == locale) return;
+  followed_ = locale;
+
+  if (installed_) QCoreApplication::removeTranslator(installed_.get());
+  installed_ = std::make_unique<QTranslator>();
   if (locale.isEmpty() ||
-      !installed->load("qt_" + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installed.reset();
+      !installed_->load("qt_" + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installed_.reset();
     return;
   }
-  QCoreApplication::installTranslator(installed.get());
+  QCoreApplication::installTranslator(installed_.get());
 }
 
 }  // namespace velarion

@@ -59,6 +59,7 @@ CommentPage::CommentPage(WindowContext& context)
       editor_(new CommentEditor(context.workspace.language, context.workspace.prompts,
                                 &context.window)) {
   setObjectName("Comment");
+  context.web_views.push_back(comment_preview_);
   preview_->setObjectName("Image1");
   context.controls.Bind(LangKey{"Sub_Form", "lang_00101", "Loading Photos"},
                         [this](const QString& text) { preview_->setText(text); });

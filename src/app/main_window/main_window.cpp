@@ -39,6 +39,8 @@ MainWindow::MainWindow(Workspace& workspace, const Waits& waits)
                    : nullptr),
       progress_bar_(ThinProgressBar("ProgressBar1")) {
   setObjectName("TForm1");
+  context_.web_views.push_back(map_);
+  if (row_map_) context_.web_views.push_back(row_map_);
   context_.controls.Bind(WindowTitle(workspace.edition),
                          [this](const QString& title) { setWindowTitle(title); });
   AddProgressBar();

@@ -45,10 +45,7 @@ void WindowView::ShowInStatusBar(std::string_view text) {
 }
 
 void WindowView::ShowPicturesAnew(std::span<const std::filesystem::path> files) {
-  // WebView has no meta-object of its own, so findChildren cannot tell it apart.
-  for (QWidget* widget : window_->findChildren<QWidget*>()) {
-    if (auto* view = dynamic_cast<WebView*>(widget)) view->RenewPictures(files);
-  }
+  for (WebView* view : window_->context().web_views) view->RenewPictures(files);
 }
 
 PixelSize WindowView::ScreenSize() const { return window_->screen_size(); }

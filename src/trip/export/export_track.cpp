@@ -21,7 +21,6 @@
 #include "track/thinning.h"
 #include "trip/export/photo_album.h"
 #include "trip/photos/photo_copies.h"
-#include "trip/tracks/track_messages.h"
 
 namespace velarion {
 namespace {

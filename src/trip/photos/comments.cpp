@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "pages/album/tag_page_reader.h"
 #include "pages/comment_cleaner.h"
-#include "trip/tracks/track_messages.h"
 
 namespace velarion {
 

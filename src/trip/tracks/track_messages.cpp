@@ -11,8 +11,6 @@ void ReportUnreadableTrack(Workspace& workspace) {
   workspace.prompts.Show({language.LangText("String", "lang_60012", "No file to transfer"), "OK"});
 }
 
-void ClearStatusBar(Workspace& workspace) { workspace.view.ShowInStatusBar({}); }
-
 void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure) {
   const auto show = [&](const LangKey& text) {
     workspace.prompts.Show({workspace.language.LangText(text) + " !"});

@@ -11,9 +11,6 @@ namespace velarion {
 // "File error" in the status bar, and "No file to transfer".
 void ReportUnreadableTrack(Workspace& workspace);
 
-// For a command that has done its work: the status bar tells of no earlier failure any more.
-void ClearStatusBar(Workspace& workspace);
-
 void ReportBadTrack(Workspace& workspace, const BadTrackFile& failure);
 
 // Throws an Error when `output` is the very file that it would be made from.
