@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -12,6 +14,7 @@
 #include "app/support/layout_faults.h"
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
+#include "app/support/scrolled_cells.h"
 #include "base/files.h"
 #include "support/source_tree.h"
 #include "support/temp_folder.h"
@@ -105,6 +108,14 @@ TEST(ReadingDirection, PersianShowsNumbersDatesAndPathsLeftToRight) {
   app.WhenShown("TForm16", [](QWidget& chooser) {
     EXPECT_THAT(LayoutFaults(chooser), IsEmpty());
     Screenshot(chooser, "persian_chooser");
+    // Widened past the list's edge and scrolled half way, a cut name and date still show their
+    // start.
+    auto& list = Find<QTreeView>(chooser, "ListView1");
+    list.header()->resizeSection(2, 900);
+    EXPECT_THAT(ScrolledCellFaults(list), IsEmpty());
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum() / 2);
+    EXPECT_THAT(LayoutFaults(chooser), IsEmpty());
+    Screenshot(chooser, "persian_chooser_scrolled");
     ChooseTrackRow(chooser, 1);
   });
   app.prompts.answers = {false};
