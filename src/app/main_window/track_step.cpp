@@ -89,9 +89,13 @@ QLayout* TrackStep::PeriodLabels() {
     end->setText(period ? ToQString(workspace.formats.DateAndTime(period->end)) : "");
   });
 
+  // The two dates stand at the ends of the row, and the tilde in its middle, with no blank of its
+  // own: a blank would read on the tilde's left or right by the window's direction.
+  QLabel* tilde = controls.Label("Label8", "~", "note");
+  tilde->setAlignment(Qt::AlignCenter);
   auto* times = new QHBoxLayout;
   times->addWidget(start, 1);
-  times->addWidget(controls.Label("Label8", " ~", "note"));
+  times->addWidget(tilde);
   times->addWidget(end, 1, Qt::AlignRight);
 
   auto* rows = new QVBoxLayout;
