@@ -5,13 +5,13 @@ that holds it, as a reader sees it.
     reading_judge.py MANIFEST
 
 Each line of MANIFEST holds a word, a tab, and a page (a file or an address). The judge loads the
-page, lets its script run for a budget of virtual time, puts the HTML that the page keeps for its
-info windows (contentlist1) into the page as an info window would show it, and finds every
-place where the word begins a text that someone typed: the word, with nothing before it but blanks
-or other elements, in the block that holds it. It prints one JSON object with one entry for each
-page:
+page, lets its script run for a budget of virtual time, puts the HTML that the page keeps for later
+showing (contentlist1, contentlist2) into the page as page_judge.py does, and finds every place
+where the word begins the text of the block that holds it: nothing but blanks stands before it
+there. It prints a JSON list with one entry for each line of MANIFEST:
 
-    {"PAGE": [{"holder": "td", "direction": "rtl", "left": 412.0, "right": 3.5}, ...]}
+    [{"word": "...", "page": "...",
+      "found": [{"holder": "td", "direction": "ltr", "left": 412.0, "right": 3.5}, ...]}, ...]
 
 "left" is how far the word stands from the left of the holder's content, "right" how far from its
 right. Loopback only, as for page_judge.py.
