@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace velarion {
 

@@ -26,7 +26,7 @@ class LeftToRightCells final : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit LeftToRightCells(QObject* parent) : QStyledItemDelegate(parent) {}
 };
 
 }  // namespace velarion
