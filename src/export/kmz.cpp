@@ -11,6 +11,7 @@
 #include "pages/album/album_frames.h"
 #include "pages/album/tag_page.h"
 #include "pages/caption_escaping.h"
+#include "pages/typed_text.h"
 
 namespace velarion {
 namespace {
@@ -32,7 +33,7 @@ PhotoPlacemark PlacemarkOf(const PackedPhoto& packed, const RegionalFormats& for
           .icon = packed.icon(),
           .description = fmt::format("<img src=\"{}\"><br>{}<br>{}", packed.picture(),
                                      formats.DateAndTime(photo.camera_time),
-                                     CaptionEscaping(photo.description))};
+                                     TypedTextBlock(CaptionEscaping(photo.description)))};
 }
 
 void AddAlbum(std::vector<ArchivedFile>& entries, const std::vector<PackedPhoto>& photos,

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -213,7 +213,7 @@ TEST_P(PhotoRoad, TheClockIsSetMatchedSavedAndAllOfItLastsIntoTheNextRun) {
               ElementsAre(IsNear(expected_[0]), IsNear(expected_[1]), IsNear(expected_[2])));
 
   ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
-  auto& memo = app().Find<QPlainTextEdit>("Memo2");
+  auto& memo = app().Find<QTextEdit>("Memo2");
   memo.setFocus();
   QTest::keyClicks(&memo, "Harbour <b>at noon</b>");
   app().Click("Save_comment");
@@ -267,7 +267,7 @@ TEST_F(PhotosInWindow, CommentTabCommandsActOnTheShownPhoto) {
   app().Find<QTableView>("StringGrid2").selectRow(2);
   ASSERT_EQ(app().window().context().photos.current_row(), 2u);
 
-  auto& memo = app().Find<QPlainTextEdit>("Memo2");
+  auto& memo = app().Find<QTextEdit>("Memo2");
   memo.setFocus();
   QTest::keyClicks(&memo, "shown");
   app().Click("Save_comment");
@@ -452,7 +452,8 @@ TEST_F(CommentEditing, BoldColourLinkAndChineseAreSavedShownAndKept) {
               HasSubstr("<A href=\"http://127.0.0.1:9/harbour?a=1&amp;b=2\" target=_blank>"));
   EXPECT_THAT(comment, HasSubstr("Harbour 港口夜景"));
   EXPECT_THAT(comment, Not(HasSubstr("<P>")));
-  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), comment);
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"),
+            "<div style=unicode-bidi:plaintext>" + comment + "</div>");
   ASSERT_TRUE(WaitFor([&] { return Preview().find("港口夜景") != std::string::npos; }));
   EXPECT_THAT(Preview(),
               HasSubstr("<a href=\"http://127.0.0.1:9/harbour?a=1&amp;b=2\" target=\"_blank\">"));
@@ -501,7 +502,8 @@ TEST_F(CommentEditing, ClosingAsksOnceAndOnlyYesStoresThisPhotosText) {
   Edit(type_and_close("kept"));
   EXPECT_EQ(photos[0].description, "<BODY>kept</BODY>");
   EXPECT_THAT(app().prompts.questions, ElementsAre("Save File?", "Save File?"));
-  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), "<BODY>kept</BODY>");
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"),
+            "<div style=unicode-bidi:plaintext><BODY>kept</BODY></div>");
 
   ASSERT_NO_FATAL_FAILURE(ShowPhoto(2));
   Edit([](QWidget& editor, QWidget&) { Click(editor, "BitBtn3"); });
@@ -515,9 +517,9 @@ TEST_F(CommentEditing, HiddenPreviewAndPageCommands) {
   ASSERT_NO_FATAL_FAILURE(ShowPhoto(1));
   app().workspace().trip.photos[1].description = "<BODY><B>港</B></BODY>";
   app().Trigger("cppweb_comment");
-  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"), "<BODY><B>港</B></BODY>");
-  EXPECT_EQ(app().Find<QPlainTextEdit>("Memo2").toPlainText().toStdString(),
-            "<BODY><B>港</B></BODY>");
+  EXPECT_EQ(ReadFile(app().folders.program / "comment.html"),
+            "<div style=unicode-bidi:plaintext><BODY><B>港</B></BODY></div>");
+  EXPECT_EQ(app().Find<QTextEdit>("Memo2").toPlainText().toStdString(), "<BODY><B>港</B></BODY>");
   ASSERT_TRUE(WaitFor([&] { return Preview().find("<b>港</b>") != std::string::npos; }));
 
   const auto page = app().folder.Write("chosen page.html", "<p>chosen</p>\r\n");

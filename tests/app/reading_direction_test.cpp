@@ -3,15 +3,28 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "app/desktop/dialog_prompts.h"
+#include "app/look/icons.h"
 #include "app/look/reading_direction.h"
+#include "app/main_window/step_column.h"
 #include "app/support/layout_faults.h"
 #include "app/support/page_probe.h"
 #include "app/support/running_app.h"
+#include "app/support/scrolled_cells.h"
+#include "app/widgets/text_box.h"
 #include "base/files.h"
 #include "support/source_tree.h"
 #include "support/temp_folder.h"
@@ -62,6 +75,7 @@ TEST(ReadingDirection, PersianLaysTheWindowsOutRightToLeftAndEnglishBack) {
   EXPECT_TRUE(app.window().isRightToLeft());
   EXPECT_EQ(app.Find<QGroupBox>("GroupBox1").title().toStdString(), "1.باز کردن فایل مسیر");
   EXPECT_GT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
+  EXPECT_EQ(LeftOf(app, "PageControl1"), kLayoutGap);  // the gap stays on the window's far side
   EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
   Screenshot(app.window(), "persian_language_page");
 
@@ -77,7 +91,62 @@ TEST(ReadingDirection, PersianLaysTheWindowsOutRightToLeftAndEnglishBack) {
   EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_FALSE(app.window().isRightToLeft());
   EXPECT_LT(LeftOf(app, "GroupBox1"), LeftOf(app, "PageControl1"));
+  EXPECT_EQ(app.window().width() - LeftOf(app, "PageControl1") - app.Find("PageControl1").width(),
+            kLayoutGap);
   EXPECT_THAT(LayoutFaults(app.window()), IsEmpty());
+}
+
+// How far the first line of a paragraph of `box` stands from each side of the room for it.
+std::pair<double, double> LineEnds(const QTextEdit& box, int paragraph) {
+  const QTextLine line = box.document()->findBlockByNumber(paragraph).layout()->lineAt(0);
+  const QRectF text = line.naturalTextRect();
+  return {text.left() - line.x(), line.x() + line.width() - text.right()};
+}
+
+// The columns of `widget` where something other than its background is drawn.
+std::pair<int, int> DrawnColumns(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  const QRgb background = image.pixel(widget.width() / 2, 3);
+  int left = image.width(), right = -1;
+  for (int y = 6; y < image.height() - 6; ++y) {
+    for (int x = 3; x < image.width() - 3; ++x) {
+      if (qGray(image.pixel(x, y)) + 60 < qGray(background)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, image.width() - 1 - right};
+}
+
+// Whichever way the window reads, a typed paragraph stands on the side where its own text
+// begins, and a wide button keeps its icon and its text together in its middle.
+TEST(ReadingDirection, TypedParagraphsAndButtonLabelsKeepTheirPlace) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QApplication::setLayoutDirection(direction);
+    QWidget window;
+    auto* rows = new QVBoxLayout(&window);
+    QTextEdit* box = TextBox("Memo2");
+    box->setPlainText("بازدید از Taipei 101 ساعت 10:30\nVisit Taipei 101 at 10:30.");
+    rows->addWidget(box);
+    auto* button = new QPushButton(Icon("scissors"), "اجرا");
+    button->setFixedWidth(220);
+    rows->addWidget(button);
+    window.resize(400, 200);
+    window.show();
+    QApplication::processEvents();
+
+    const auto [persian_left, persian_right] = LineEnds(*box, 0);
+    const auto [latin_left, latin_right] = LineEnds(*box, 1);
+    EXPECT_LT(persian_right, 1) << direction;
+    EXPECT_GT(persian_left, 100) << direction;
+    EXPECT_LT(latin_left, 1) << direction;
+    EXPECT_GT(latin_right, 100) << direction;
+
+    const auto [before, after] = DrawnColumns(*button);
+    EXPECT_NEAR(before, after, 8) << direction;
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(ReadingDirection, StoredPersianMirrorsTheGivenPlacesOfThePicker) {
@@ -105,6 +174,14 @@ TEST(ReadingDirection, PersianShowsNumbersDatesAndPathsLeftToRight) {
   app.WhenShown("TForm16", [](QWidget& chooser) {
     EXPECT_THAT(LayoutFaults(chooser), IsEmpty());
     Screenshot(chooser, "persian_chooser");
+    // Widened past the list's edge and scrolled half way, a cut name and date still show their
+    // start.
+    auto& list = Find<QTreeView>(chooser, "ListView1");
+    list.header()->resizeSection(2, 900);
+    EXPECT_THAT(ScrolledCellFaults(list), IsEmpty());
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum() / 2);
+    EXPECT_THAT(LayoutFaults(chooser), IsEmpty());
+    Screenshot(chooser, "persian_chooser_scrolled");
     ChooseTrackRow(chooser, 1);
   });
   app.prompts.answers = {false};

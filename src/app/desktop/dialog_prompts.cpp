@@ -111,7 +111,7 @@ QStringList NameFilters(std::string_view filter) {
 void ShowNamesLeftToRight(QFileDialog& dialog) {
   for (const char* list : {"treeView", "listView"}) {
     if (auto* view = dialog.findChild<QAbstractItemView*>(list)) {
-      view->setItemDelegate(new LeftToRightCells(view));
+      LeftToRightCells::Use(*view);
     }
   }
   for (const char* path : {"lookInCombo", "fileNameEdit"}) {

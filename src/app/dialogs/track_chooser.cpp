@@ -41,7 +41,7 @@ QTreeWidget* TrackList(std::span<const HistoryRecord> rows, const Language& lang
   list->setMinimumSize(695, 157);
   list->setRootIsDecorated(false);
   list->setSelectionMode(QTreeWidget::NoSelection);
-  list->setItemDelegate(new LeftToRightCells(list));
+  LeftToRightCells::Use(*list);
   list->setHeaderLabels({"", ToQString(language.FixedText("檔案名稱", "FileName")),
                          ToQString(language.FixedText("開始時間", "Start Time")),
                          ToQString(language.FixedText("結束時間", "End Time"))});

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -26,12 +27,20 @@ class Style final : public QProxyStyle {
 
   // Qt's painters read in the program's direction. A control that is set to read left to right,
   // as the path box of a file dialog is, gets its text drawn that way too.
+  //
+  // Beside its icon, a push button's text is placed on the icon's left in a window that reads
+  // right to left, and flush right there: on the screen's right, which the painter would turn
+  // to the button's far left.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text, QPalette::ColorRole role) const override {
     const auto* widget = dynamic_cast<const QWidget*>(painter->device());
     if (widget != nullptr && widget->layoutDirection() == Qt::LeftToRight &&
         painter->layoutDirection() == Qt::RightToLeft) {
       flags |= Qt::TextForceLeftToRight;
+    }
+    if (qobject_cast<const QPushButton*>(widget) != nullptr &&
+        painter->layoutDirection() == Qt::RightToLeft && (flags & Qt::AlignRight) != 0) {
+      flags |= Qt::AlignAbsolute;
     }
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
   }

@@ -4,8 +4,8 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "app/main_window/export_box.h"
 #include "app/web/web_view.h"
 #include "app/widgets/photo_preview.h"
+#include "app/widgets/text_box.h"
 #include "exif/pictures.h"
 #include "trip/photos/comment_preview.h"
 #include "trip/photos/comments.h"
@@ -33,7 +34,7 @@ std::string DisplayName(const Photo& photo, size_t row) {
 }
 
 // A name and a comment can also be handed to the shown photo and to its track point.
-void AddHiddenTextControls(WindowContext& context, QWidget& page, const QPlainTextEdit* comment) {
+void AddHiddenTextControls(WindowContext& context, QWidget& page, const QTextEdit* comment) {
   Workspace& workspace = context.workspace;
   const PhotoSelection& photos = context.photos;
   QLineEdit* name = Hidden(context.controls.Field("Edit3", {}), page);
@@ -124,9 +125,7 @@ QLayout* CommentPage::TextRows() {
   QPushButton* rename = Wire(
       controls.Button("Re_name", LangKey{"Google_Maps", "lang_90018", "Save File"}, "save"),
       [this](size_t row) { Rename(row); }, [this](size_t) { return preview_->has_picture(); });
-  plain_comment_ = new QPlainTextEdit;
-  plain_comment_->setObjectName("Memo2");
-  plain_comment_->setTabChangesFocus(true);
+  plain_comment_ = TextBox("Memo2");
   controls.Describe(plain_comment_, kComment);
   QPushButton* save_comment = Wire(
       controls.Button("Save_comment", LangKey{"Google_Maps", "lang_90006", "Save Comment"}, "save"),

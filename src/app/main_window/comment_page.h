@@ -7,7 +7,7 @@
 
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace velarion {
@@ -51,7 +51,7 @@ class CommentPage final : public QWidget {
   WindowContext& context_;
   PhotoPreview* preview_;
   QLineEdit* new_name_;
-  QPlainTextEdit* plain_comment_;
+  QTextEdit* plain_comment_;
   QGroupBox* html_comment_frame_;
   WebView* comment_preview_;
   CommentEditor* editor_;

@@ -10,6 +10,7 @@
 #include "app/main_window/track_layouts.h"
 #include "app/main_window/track_step.h"
 #include "app/main_window/upload_step.h"
+#include "app/widgets/reading_margins.h"
 
 namespace velarion {
 namespace {
@@ -24,10 +25,10 @@ QWidget* PhotoSteps(WindowContext& context) {
   });
 }
 
+// The pages keep a gap from the window's far side, not from the steps beside them.
 QLayout* PageArea(MainWindow& window) {
   auto* pages = new PageStack(window);
   auto* area = new QVBoxLayout;
-  area->setContentsMargins(0, kLayoutGap, kLayoutGap, 0);
   area->setSpacing(kLayoutGap);
   area->addWidget(new TopBar(window.context(), *pages));
   area->addWidget(pages, 1);
@@ -50,7 +51,9 @@ QWidget* BuildLayout(MainWindow& window) {
   columns->setContentsMargins({});
   columns->setSpacing(0);
   columns->addWidget(PhotoSteps(window.context()));
-  columns->addLayout(PageArea(window), 1);
+  QLayout* area = PageArea(window);
+  columns->addLayout(area, 1);
+  SetReadingMargins(*content, *area, 0, kLayoutGap, kLayoutGap, 0);
   return content;
 }
 

@@ -20,6 +20,7 @@
 #include "app/main_window/track_step.h"
 #include "app/main_window/track_tables.h"
 #include "app/web/web_view.h"
+#include "app/widgets/reading_margins.h"
 #include "app/widgets/text_table.h"
 #include "trip/pages/track_only_pages.h"
 #include "trip/tracks/open_track_file.h"
@@ -46,7 +47,7 @@ QWidget* PageArea(WindowContext& context, QTabWidget* tabs) {
 
   auto* area = new QWidget;
   auto* rows = new QVBoxLayout(area);
-  rows->setContentsMargins(0, kLayoutGap, kLayoutGap, 0);
+  SetReadingMargins(*area, *rows, 0, kLayoutGap, kLayoutGap, 0);  // a gap from the far side
   rows->setSpacing(kLayoutGap);
   rows->addLayout(top);
   rows->addWidget(tabs, 1);

@@ -89,10 +89,14 @@ QLayout* TrackStep::PeriodLabels() {
     end->setText(period ? ToQString(workspace.formats.DateAndTime(period->end)) : "");
   });
 
+  // The tilde stands between the two dates, as far from each, in either direction: a blank of its
+  // own would read on its left or its right by the window's direction.
   auto* times = new QHBoxLayout;
-  times->addWidget(start, 1);
-  times->addWidget(controls.Label("Label8", " ~", "note"));
-  times->addWidget(end, 1, Qt::AlignRight);
+  times->setSpacing(6);
+  times->addWidget(start);
+  times->addWidget(controls.Label("Label8", "~", "note"));
+  times->addWidget(end);
+  times->addStretch(1);
 
   auto* rows = new QVBoxLayout;
   rows->setSpacing(0);

@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextEdit>
+
+#include "app/widgets/text_box.h"
 
 namespace velarion {
 namespace {
@@ -104,13 +106,12 @@ void UploadWindow::AddFilingRows() {
 
 void UploadWindow::AddStoryRow() {
   constexpr LangKey kStory{"Google_Maps", "lang_90140", "Story"};
-  auto* story = new QPlainTextEdit(ToQString(form_.entries.story));
-  story->setObjectName("Memo1");
-  story->setTabChangesFocus(true);
+  QTextEdit* story = TextBox("Memo1");
+  story->setPlainText(ToQString(form_.entries.story));
   story->setMinimumHeight(110);
   story->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   controls_.Describe(story, kStory);
-  connect(story, &QPlainTextEdit::textChanged,
+  connect(story, &QTextEdit::textChanged,
           [this, story] { form_.entries.story = story->toPlainText().toStdString(); });
   AddRow("Label22", kStory, {story}, /*necessary=*/false);
   rows_->setRowStretch(rows_->rowCount() - 1, 1);

@@ -71,7 +71,16 @@ QString CaptureScript() {
   return QString::fromUtf8(file.readAll());
 }
 
+// Each paragraph reads in the direction of its own text, as the user types it. The rule stands in
+// the head, which the capture leaves out.
 constexpr char kDesignMode[] =
+    "if (!document.getElementById('typed')) {"
+    "  const typed = document.createElement('style');"
+    "  typed.id = 'typed';"
+    "  typed.textContent = 'body, body :is(p, div, li, td, th, blockquote, pre, h1, h2, h3, h4, h5,"
+    " h6) { unicode-bidi: plaintext; }';"
+    "  document.head.appendChild(typed);"
+    "}"
     "if (document.designMode != 'on') document.designMode = 'on';"
     "document.execCommand('styleWithCSS', false, false);"
     "document.execCommand('defaultParagraphSeparator', false, 'p');"

@@ -1,9 +1,17 @@
 #include "app/widgets/left_to_right_cells.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace velarion {
+
+void LeftToRightCells::Use(QAbstractItemView& view) {
+  view.setItemDelegate(new LeftToRightCells(&view));
+  QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, &view,
+                   [&view] { view.viewport()->update(); });
+}
 
 void LeftToRightCells::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
@@ -18,17 +26,17 @@ void LeftToRightCells::initStyleOption(QStyleOptionViewItem* option,
   }
 }
 
-// A cell that the edge of the view cuts is drawn in the part that shows.
+// A cell that a side of the view cuts is drawn in the part of it that shows. One that the top or
+// the bottom cuts keeps its whole height, so that its text stays in its place as the view scrolls
+// up and down.
 void LeftToRightCells::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-  if (view == nullptr || view->viewport()->rect().contains(option.rect)) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
-  }
-  QStyleOptionViewItem shown = option;
-  shown.rect = option.rect.intersected(view->viewport()->rect());
-  QStyledItemDelegate::paint(painter, shown, index);
+  const QRect shown = view ? view->viewport()->rect() : option.rect;
+  QStyleOptionViewItem part = option;
+  part.rect.setLeft(std::max(option.rect.left(), shown.left()));
+  part.rect.setRight(std::min(option.rect.right(), shown.right()));
+  QStyledItemDelegate::paint(painter, part.rect.isValid() ? part : option, index);
 }
 
 }  // namespace velarion

@@ -85,7 +85,7 @@ TextTable::TextTable(const char* name, Controls& controls, std::function<size_t(
     : model_(new Model(*this, std::move(row_count), std::move(columns))) {
   setObjectName(name);
   setModel(model_);
-  setItemDelegate(new LeftToRightCells(this));
+  LeftToRightCells::Use(*this);
   setSelectionBehavior(SelectRows);
   setSelectionMode(SingleSelection);
   setHorizontalScrollMode(ScrollPerPixel);

@@ -15,6 +15,7 @@
 #include "pages/playback/track_script.h"
 #include "pages/trackpage/list_markers.h"
 #include "pages/trackpage/path_markers.h"
+#include "pages/typed_text.h"
 
 namespace velarion {
 namespace {
@@ -63,7 +64,7 @@ std::string RenderPdaPage(const PageContext& context, const PhotoTrip& trip) {
   TemplateValue::Rows rows = photos.rows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const PagePhoto& photo = photos.table()[i];
-    rows[i]["comment"] = photo.new_description;
+    rows[i]["comment"] = TypedTextInline(photo.new_description);
     rows[i]["has_comment"] = !photo.new_description.empty();
     rows[i]["parking_link"] = ParkingLink(context, photo.position, "showPOI.aspx");
   }

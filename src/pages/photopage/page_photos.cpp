@@ -11,6 +11,7 @@
 #include "pages/caption_escaping.h"
 #include "pages/dms.h"
 #include "pages/escaping.h"
+#include "pages/typed_text.h"
 
 namespace velarion {
 namespace {
@@ -24,10 +25,19 @@ std::string TimeAndZone(const PageContext& context, DateTime time, CaptionTime s
          HtmlText(context.zone_label);
 }
 
+// It also stands in the paragraph of a gallery picture.
 std::string PhotoInfoText(const PageContext& context, const PagePhoto& photo) {
   return fmt::format("{}<br>{}<br>{}<br>{}", DmsCoordinateText(photo.position, context.formats),
                      TimeAndZone(context, photo.camera_time, CaptionTime::kBesideZone),
-                     photo.new_description, ParkingLink(context, photo.position));
+                     TypedTextInline(photo.new_description), ParkingLink(context, photo.position));
+}
+
+// The comment of an info window stands on lines of its own, below the time.
+std::string InfoWindowCaption(const PageContext& context, const PagePhoto& photo,
+                              CaptionTime style) {
+  const std::string time = TimeAndZone(context, photo.camera_time, style) + "<br>";
+  return photo.new_description.empty() ? time + "<br>"
+                                       : time + TypedTextBlock(photo.new_description);
 }
 
 bool IsLandscape(PixelSize size) { return size.width > size.height; }
@@ -68,8 +78,7 @@ PagePhotos::PagePhotos(const PageContext& context, std::span<const Photo> photos
     entry.count = point;
     entry.new_description = CaptionEscaping(photo.description);
     entry.description = PhotoInfoText(context, entry);
-    const std::string caption = TimeAndZone(context, entry.camera_time, caption_time) + "<br>" +
-                                entry.new_description + "<br>";
+    const std::string caption = InfoWindowCaption(context, entry, caption_time);
 
     TemplateValues row = {
         {"index", rows_.size()},

@@ -7,6 +7,7 @@
 #include "pages/caption_escaping.h"
 #include "pages/escaping.h"
 #include "pages/page_template.h"
+#include "pages/typed_text.h"
 
 namespace velarion {
 namespace {
@@ -21,7 +22,7 @@ std::string SlideText(const PageContext& context, const Photo& photo) {
                      HtmlText(language.LangText("Google_Dlg", "lang_20034", "Timezone")),
                      HtmlText(context.zone_label),
                      HtmlText(context.formats.DateAndTime(photo.camera_time)),
-                     CaptionEscaping(photo.description));
+                     TypedTextBlock(CaptionEscaping(photo.description)));
 }
 
 TemplateValue::Rows SlideRows(const PhotoTable& slides) {

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/file_replacement.h"
+#include "pages/typed_text.h"
 
 namespace velarion {
 
@@ -12,7 +13,7 @@ std::filesystem::path CommentPreviewPath(const Folders& folders) {
 std::optional<std::filesystem::path> WriteCommentPreview(const Workspace& workspace, size_t row) {
   const std::filesystem::path file = CommentPreviewPath(workspace.folders);
   try {
-    ReplaceFile(file, workspace.trip.photos.at(row).description);
+    ReplaceFile(file, TypedTextBlock(workspace.trip.photos.at(row).description));
   } catch (const FileError&) {
     return std::nullopt;
   }

@@ -111,7 +111,7 @@ TEST_F(BlogPages, ThePathBlogPageHoldsAtThePhotosOfThisTripOnly) {
 
   TestPage page(trip.pages.path_blog_page, {1024, 768});
   EXPECT_EQ(page.Text("[contentlist1.length, contentlist1[0][0].split('<br>')[4]].join()"),
-            "2,<b>湖</b> C:\\users");
+            "2,<div style=unicode-bidi:plaintext><b>湖</b> C:\\users</div>");
   EXPECT_EQ(page.Text("td.value"),
             TotalDistanceText(trip.track->statistics.distance_total, workspace.formats));
   HoldTimer(page);

@@ -7,14 +7,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextLayout>
 #include <algorithm>
-
-#include "app/widgets/left_to_right_cells.h"
+#include <limits>
 
 namespace velarion {
 namespace {
@@ -83,22 +85,97 @@ bool IsUnusable(const QWidget& widget) {
   return !named || blank || !(in_group || widget.focusPolicy() & Qt::TabFocus);
 }
 
-// Laid out from the right, a number too long for the part of its cell that shows loses its start.
+// What a view draws into a device that keeps only where each text stands: the painter clips it to
+// its cell, so a start that stands outside what shows is lost.
+class DrawnTexts final : public QPaintDevice {
+ public:
+  struct Text {
+    QString text;
+    QRectF place;
+  };
+
+  explicit DrawnTexts(QWidget& widget) : size_(widget.size()) { widget.render(this); }
+  const std::vector<Text>& texts() const { return engine_.texts; }
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmWidthMM:
+        return size_.width() * 254 / 960;
+      case PdmHeightMM:
+        return size_.height() * 254 / 960;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:  // the dots per inch
+        return 96;
+    }
+  }
+
+ private:
+  class Engine final : public QPaintEngine {
+   public:
+    Engine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      const QRectF place(at.x(), at.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+      texts.push_back({item.text(), painter()->combinedTransform().mapRect(place)});
+    }
+    Type type() const override { return User; }
+
+    std::vector<Text> texts;
+  };
+
+  QSize size_;
+  mutable Engine engine_;
+};
+
+// A number too long for the part of its cell that shows must lose its end, never its start: what
+// the view draws of it must begin with its first digit, inside what shows.
 bool CutsANumber(const QWidget& widget) {
   const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
-  if (!view || !view->isRightToLeft() || !view->model() ||
-      dynamic_cast<const LeftToRightCells*>(view->itemDelegate())) {
-    return false;
-  }
+  if (!view || !view->model()) return false;
+  const DrawnTexts drawn(*view->viewport());
   const QAbstractItemModel& model = *view->model();
   const QRect shown = view->viewport()->rect();
   for (int row = 0; row < std::min(model.rowCount(view->rootIndex()), 200); ++row) {
     for (int column = 0; column < model.columnCount(view->rootIndex()); ++column) {
       const QModelIndex cell = model.index(row, column, view->rootIndex());
       const QString text = cell.data().toString();
-      const QRect part = view->visualRect(cell).intersected(shown);
+      const QRect whole = view->visualRect(cell);
+      const QRect part = whole.intersected(shown);
       if (text.isEmpty() || !text.front().isDigit() || part.isEmpty()) continue;
-      if (view->fontMetrics().horizontalAdvance(text) > part.width()) return true;
+      if (view->fontMetrics().horizontalAdvance(text) <= part.width()) continue;
+      const DrawnTexts::Text* first = nullptr;  // the text may be drawn in several runs
+      for (const DrawnTexts::Text& item : drawn.texts()) {
+        const QPointF middle = item.place.center();
+        if (middle.y() < whole.top() || middle.y() > whole.bottom() ||
+            item.place.right() < whole.left() || item.place.left() > whole.right()) {
+          continue;
+        }
+        if (!first || item.place.left() < first->place.left()) first = &item;
+      }
+      if (!first || !first->text.startsWith(text.front()) ||
+          first->place.left() < part.left() - 1) {
+        return true;
+      }
     }
   }
   return false;

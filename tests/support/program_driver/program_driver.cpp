@@ -35,11 +35,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVariant>
 #include <deque>
@@ -124,8 +124,7 @@ class Driver : public QObject {
       return button && button->isVisible() && button->isEnabled();
     }
     if (verb == "type") {
-      return Child<QLineEdit>(window, step.value(2)) ||
-             Child<QPlainTextEdit>(window, step.value(2));
+      return Child<QLineEdit>(window, step.value(2)) || Child<QTextEdit>(window, step.value(2));
     }
     if (verb == "pick") {
       auto* control = Child<QWidget>(window, step.value(2));
@@ -152,7 +151,7 @@ class Driver : public QObject {
         edit->setText(text);
         edit->setModified(true);
       }
-      if (auto* memo = Child<QPlainTextEdit>(window, step[2])) {
+      if (auto* memo = Child<QTextEdit>(window, step[2])) {
         memo->setPlainText(text);
         memo->document()->setModified(true);
       }
@@ -199,7 +198,7 @@ class Driver : public QObject {
       return rows;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) return memo->toPlainText();
+    if (auto* memo = qobject_cast<QTextEdit*>(field)) return memo->toPlainText();
     if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
     return field ? "?" : "(none)";
   }
