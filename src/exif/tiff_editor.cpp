@@ -1,6 +1,7 @@
 #include "exif/tiff_editor.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "exif/photo_error.h"
@@ -37,14 +38,14 @@ T Intact(std::optional<T> structure) {
 
 // Entries of known types in the order of their tags, as every maker writes them.
 bool LooksLikeDirectory(const TiffDirectory& directory) {
-  uint32_t previous = 0;
-  for (const TiffEntry& entry : directory.entries) {
+  const auto known_type = [](const TiffEntry& entry) {
     const auto type = static_cast<uint16_t>(entry.type);
-    if (type == 0 || type > static_cast<uint16_t>(TiffType::kIfd)) return false;
-    if (&entry != &directory.entries.front() && entry.tag <= previous) return false;
-    previous = entry.tag;
-  }
-  return !directory.entries.empty();
+    return type != 0 && type <= static_cast<uint16_t>(TiffType::kIfd);
+  };
+  const std::vector<TiffEntry>& entries = directory.entries;
+  return !entries.empty() && std::ranges::all_of(entries, known_type) &&
+         std::ranges::adjacent_find(entries, std::greater_equal{}, &TiffEntry::tag) ==
+             entries.end();
 }
 
 }  // namespace
