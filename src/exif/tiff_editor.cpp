@@ -61,13 +61,14 @@ TiffEditor::TiffEditor(std::string_view block, size_t largest_size)
 
   SurveyImage(tiff, primary, 0);
   Load(Ifd::kPrimary, primary);
-  if (const auto exif = SurveySubDirectory(tiff, primary, tag::kExifOffset)) {
+  const std::optional<TiffDirectory> exif = SurveySubDirectory(tiff, primary, tag::kExifOffset);
+  if (exif) {
     Load(Ifd::kExif, *exif);
     SurveySubDirectory(tiff, *exif, tag::kInteroperabilityOffset);
-    SurveyMakerNote(tiff, *exif);
   }
   if (const auto gps = SurveySubDirectory(tiff, primary, tag::kGpsInfo)) Load(Ifd::kGps, *gps);
   thumbnails_size_ = SurveyChain(tiff, primary.next, 0);
+  if (exif) SurveyMakerNote(tiff, *exif);
 
   // Completes a last directory that lacks its next offset.
   for (const Extent& extent : occupied_) {
@@ -188,7 +189,8 @@ std::optional<TiffDirectory> TiffEditor::SurveySubDirectory(const TiffView& tiff
 
 // Many maker notes are a directory, behind a header of their maker's, in either byte order. Its
 // values may lie behind the note's own length, at offsets that count from the block, from the note
-// or from a TIFF header within the note. Every reading that keeps them all in the block is taken.
+// or from a TIFF header within the note. Every reading is taken that keeps them all in the block
+// and out of the other structures, which the survey must already know.
 void TiffEditor::SurveyMakerNote(const TiffView& tiff, const TiffDirectory& exif) {
   const TiffEntry* note = exif.Find(tag::kMakerNote);
   if (note == nullptr || note->is_inline()) return;
@@ -201,24 +203,38 @@ void TiffEditor::SurveyMakerNote(const TiffView& tiff, const TiffDirectory& exif
     const std::string_view mark = bytes.substr(offset, 4);
     if (mark == "II*\0"sv || mark == "MM\0*"sv) bases.push_back(start + offset);
   }
+  const Extent whole{start, bytes.size()};
+  const std::vector<Extent> others = occupied_;
   bool known = false;
   for (const TiffView& view : {tiff, tiff.Swapped()}) {
     for (size_t offset = 0; offset + 2 <= header_end; offset += 2) {
       const std::optional<TiffDirectory> directory = view.DirectoryAt(start + offset);
       if (!directory || !LooksLikeDirectory(*directory)) continue;
-      for (const size_t base : bases) known = SurveyNoteDirectory(*directory, base) || known;
+      for (const size_t base : bases) {
+        known = SurveyNoteDirectory(*directory, base, whole, others) || known;
+      }
     }
   }
   unknown_note_ = !known;
 }
 
-// False, and nothing taken, when a value would lie outside the block.
-bool TiffEditor::SurveyNoteDirectory(const TiffDirectory& directory, size_t base) {
+// False, and nothing taken, when a value would lie outside the block, or outside the note in a
+// structure of `others`.
+bool TiffEditor::SurveyNoteDirectory(const TiffDirectory& directory, size_t base, Extent note,
+                                     const std::vector<Extent>& others) {
+  const auto in_use = [&](const Extent& value) {
+    if (value.offset >= note.offset && value.offset + value.size <= note.offset + note.size) {
+      return false;
+    }
+    return std::ranges::any_of(others, [&](const Extent& other) {
+      return other.offset < value.offset + value.size && value.offset < other.offset + other.size;
+    });
+  };
   std::vector<Extent> extents = {{directory.offset, directory.size()}};
   for (const TiffEntry& entry : directory.entries) {
     if (entry.is_inline()) continue;
     const Extent value{base + entry.field, entry.value_size()};
-    if (!Slice(block_, value.offset, value.size)) return false;
+    if (!Slice(block_, value.offset, value.size) || in_use(value)) return false;
     extents.push_back(value);
   }
   occupied_.insert(occupied_.end(), extents.begin(), extents.end());

@@ -72,7 +72,8 @@ class TiffEditor {
   std::optional<TiffDirectory> SurveySubDirectory(const TiffView& tiff, const TiffDirectory& parent,
                                                   uint16_t tag);
   void SurveyMakerNote(const TiffView& tiff, const TiffDirectory& exif);
-  bool SurveyNoteDirectory(const TiffDirectory& directory, size_t base);
+  bool SurveyNoteDirectory(const TiffDirectory& directory, size_t base, Extent note,
+                           const std::vector<Extent>& others);
 
   void Set(Ifd ifd, TiffEntry wanted, std::string_view bytes);
   size_t Place(std::string_view bytes, Extent old, size_t reach = 0);
