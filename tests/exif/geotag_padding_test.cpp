@@ -18,8 +18,8 @@ namespace {
 using namespace std::string_literals;
 
 constexpr size_t kFullSegment = 65535;
-constexpr size_t kTiffOffset =
-    12;  // behind the start marker, the segment's marker and length, "Exif"
+// Behind the start marker, the segment's marker and length, and "Exif" with its two zeros.
+constexpr size_t kTiffOffset = 12;
 
 // Bytes of the block that something references.
 struct Kept {
@@ -106,7 +106,7 @@ const std::string kFirmware = "Firmware 1.0.3"s + std::string(6, '\0');
 // A directory behind `header` whose text lies behind the note's length.
 Layout MakerNoteTextLast(TiffBuilder& tiff, std::string_view header, bool from_note) {
   const uint32_t note = tiff.next_offset() + 2 * kOneEntryDirectory;
-  const uint32_t text = note + static_cast<uint32_t>(header.size()) + 18;
+  const uint32_t text = note + static_cast<uint32_t>(header.size()) + kOneEntryDirectory;
   const std::string directory = tiff.U16(1) + tiff.U16(7) + tiff.U16(2) +
                                 tiff.U32(static_cast<uint32_t>(kFirmware.size())) +
                                 tiff.U32(from_note ? text - note : text) + tiff.U32(0);
@@ -122,7 +122,7 @@ Layout UnknownMakerNote(TiffBuilder& tiff) {
   return {primary, {{tiff.Add(kFirmware), kFirmware.size()}}};
 }
 
-// Such readers bound the directories behind the primary one by the bytes from that one to the end.
+// The checker bounds the directories behind the primary one by the bytes from that one to the end.
 Layout LargerThumbnailDirectory(TiffBuilder& tiff) {
   const uint32_t thumbnail = Behind(tiff, 1);
   const uint32_t primary = tiff.AddDirectory({tiff.Text(271, "Cam")}, thumbnail);
@@ -139,13 +139,17 @@ struct Case {
   size_t segment_length = kFullSegment;  // 0: as laid out
 };
 
-std::string PhotoOf(const Case& test, bool big_endian, std::vector<Kept>& kept) {
+struct Photo {
+  std::string jpeg;
+  std::vector<Kept> kept;
+};
+
+Photo PhotoOf(const Case& test, bool big_endian) {
   TiffBuilder tiff(big_endian);
   const Layout layout = test.lay_out(tiff);
-  kept = layout.kept;
   std::string block = tiff.Block(layout.primary);
   if (test.segment_length != 0) block.resize(test.segment_length - 2 - 6);
-  return WithSegments(MakeJpeg(), MakeSegment(0xE1, "Exif\0\0"s + block));
+  return {WithSegments(MakeJpeg(), MakeSegment(0xE1, "Exif\0\0"s + block)), layout.kept};
 }
 
 std::string WithoutExif(std::string jpeg) {
@@ -172,8 +176,7 @@ TEST(GeotagPadding, TagsLeaveEveryReferencedByteAndPassTheStandardsCheck) {
   for (const Case& test : cases) {
     for (const bool big_endian : test.big_endian) {
       SCOPED_TRACE(test.name + (big_endian ? ", big-endian" : ", little-endian"));
-      std::vector<Kept> kept;
-      const std::string before = PhotoOf(test, big_endian, kept);
+      const auto [before, kept] = PhotoOf(test, big_endian);
       const std::set<std::string> warnings = JudgeWarnings(folder.Write("before.jpg", before));
 
       const std::string after = WithGeotag(before, geotag, DraggedMark::kMatched);
