@@ -25,7 +25,7 @@ struct Rational {
 // hold offsets that only their maker knows. A value or directory is overwritten where it stands
 // when it fits and nothing else shares its bytes; otherwise it is added behind the block, or, when
 // the block would then grow past `largest_size`, into the zeros that pad the end of the block
-// behind everything that is known to lie in it. So setting the same tags a second time adds
+// behind everything that a reader may find in it. So setting the same tags a second time adds
 // nothing.
 class TiffEditor {
  public:
@@ -65,14 +65,19 @@ class TiffEditor {
   void FindPadding();
 
   void Load(Ifd ifd, const TiffDirectory& directory);
+  void Occupy(const TiffView& tiff, Extent extent);
   void Survey(const TiffView& tiff, const TiffDirectory& directory);
+  void SurveyImage(const TiffView& tiff, const TiffDirectory& directory, int depth);
+  size_t SurveyChain(const TiffView& tiff, uint32_t offset, int depth);
   std::optional<TiffDirectory> SurveySubDirectory(const TiffView& tiff, const TiffDirectory& parent,
                                                   uint16_t tag);
-  void SurveyThumbnails(const TiffView& tiff, uint32_t offset);
+  void SurveyMakerNote(const TiffView& tiff, const TiffDirectory& exif);
+  bool SurveyNoteDirectory(const TiffDirectory& directory, size_t base, Extent note,
+                           const std::vector<Extent>& others);
 
   void Set(Ifd ifd, TiffEntry wanted, std::string_view bytes);
-  size_t Place(std::string_view bytes, Extent old);
-  bool Store(Directory& directory);
+  size_t Place(std::string_view bytes, Extent old, size_t reach = 0);
+  bool Store(Directory& directory, size_t reach = 0);
   std::string Encode(uint64_t value, size_t size) const;
 
   std::string block_;
@@ -82,6 +87,8 @@ class TiffEditor {
   ByteOrder order_ = ByteOrder::kLittleEndian;
   std::array<Directory, 3> directories_;
   std::vector<Extent> occupied_;  // by every known structure of the block as it came
+  size_t thumbnails_size_ = 0;    // of the largest directory behind the primary one
+  bool unknown_note_ = false;     // a maker note whose layout is not known
 };
 
 }  // namespace velarion

@@ -81,6 +81,21 @@ std::optional<uint32_t> TiffView::Number(const TiffDirectory& directory, uint16_
   return Unsigned(entry->field_offset, entry->type == TiffType::kShort ? 2 : entry->value_size());
 }
 
+std::vector<uint32_t> TiffView::Numbers(const TiffDirectory& directory, uint16_t tag) const {
+  const TiffEntry* entry = directory.Find(tag);
+  const std::optional<std::string_view> bytes = Bytes(directory, tag);
+  if (!bytes) return {};
+  size_t size = 0;
+  if (entry->type == TiffType::kShort) size = 2;
+  if (entry->type == TiffType::kLong || entry->type == TiffType::kIfd) size = 4;
+  if (size == 0) return {};
+  std::vector<uint32_t> numbers;
+  for (size_t i = 0; i + size <= bytes->size(); i += size) {
+    numbers.push_back(DecodeUnsigned(bytes->substr(i, size), order_));
+  }
+  return numbers;
+}
+
 TiffView TiffView::Swapped() const {
   return {block_,
           order_ == ByteOrder::kBigEndian ? ByteOrder::kLittleEndian : ByteOrder::kBigEndian};

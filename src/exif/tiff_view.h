@@ -19,6 +19,7 @@ enum class TiffType : uint16_t {
   kRational = 5,
   kUndefined = 7,
   kSignedRational = 10,
+  kIfd = 13,  // the offset of a directory
 };
 
 struct TiffEntry {
@@ -69,6 +70,9 @@ class TiffView {
   std::optional<std::string_view> Bytes(const TiffDirectory& directory, uint16_t tag) const;
   std::optional<std::string_view> Text(const TiffDirectory& directory, uint16_t tag) const;
   std::optional<uint32_t> Number(const TiffDirectory& directory, uint16_t tag) const;
+
+  // All the whole numbers of a tag of SHORTs, LONGs or directory offsets; empty for another type.
+  std::vector<uint32_t> Numbers(const TiffDirectory& directory, uint16_t tag) const;
 
   // The same block read in the other byte order.
   TiffView Swapped() const;

@@ -104,22 +104,33 @@ TEST(GeotagWriter, TagsAFullSegmentInItsPaddingAndToTheStandard) {
   }
 }
 
-// Zeros that a directory entry covers are that entry's value, and no padding.
-TEST(GeotagWriter, TakesNoZerosThatAnEntryCovers) {
+// Zeros that a directory entry covers are that entry's value, and no padding; nor are those close
+// behind what a maker note of unknown layout may point to.
+TEST(GeotagWriter, TakesNoZerosThatMayBeInUse) {
   constexpr size_t kLargestBlock = 65535 - 2 - 6;
   constexpr size_t kValueOffset = 64;
-  TiffBuilder tiff;
-  std::string block = tiff.Block(
-      tiff.AddDirectory({{37510, 7, kLargestBlock - kValueOffset, tiff.U32(kValueOffset)}}));
-  block.resize(kLargestBlock);
-  const std::string jpeg = WithSegments(MakeJpeg(), MakeSegment(0xE1, "Exif\0\0"s + block));
+  TiffBuilder covered;
+  std::string covered_block = covered.Block(
+      covered.AddDirectory({{37510, 7, kLargestBlock - kValueOffset, covered.U32(kValueOffset)}}));
+  covered_block.resize(kLargestBlock);
+
+  TiffBuilder unknown;
+  const uint32_t note = unknown.Add("Rv0207;Sf6C8");
+  const uint32_t exif = unknown.AddDirectory({{37500, 7, 12, unknown.U32(note)}});
+  std::string unknown_block = unknown.Block(unknown.AddDirectory({unknown.Long(34665, exif)}));
+  unknown_block.resize(kLargestBlock);
+  unknown_block[kLargestBlock - 2000] = 'x';
 
   const TempFolder folder;
-  const auto file = folder.Write("a.jpg", jpeg);
-  const auto failure = WritePhotoGeotag(file, kGeotag, kMatched);
-  ASSERT_TRUE(failure);
-  EXPECT_THAT(failure->cause, HasSubstr("No room"));
-  EXPECT_EQ(ReadFile(file), jpeg);
+  for (const std::string& block : {covered_block, unknown_block}) {
+    const std::string jpeg = WithSegments(MakeJpeg(), MakeSegment(0xE1, "Exif\0\0"s + block));
+    const auto file = folder.Write("a.jpg", jpeg);
+    const auto failure = WritePhotoGeotag(file, kGeotag, kMatched);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, file);
+    EXPECT_THAT(failure->cause, HasSubstr("No room"));
+    EXPECT_EQ(ReadFile(file), jpeg);
+  }
 }
 
 TEST(GeotagWriter, CreatesTheBlockBehindJfifWithTruncatedHundredths) {
