@@ -33,18 +33,6 @@ constexpr std::string_view kPlayerTerms = R"( sandbox="allow-scripts" allowfulls
 constexpr std::string_view kVideoPlayerTerms =
     R"( sandbox="allow-scripts allow-same-origin" allowfullscreen)";
 constexpr std::string_view kTagPageLineBreak = "<br>\r\n";
-constexpr std::string_view kVideoHosts =
-    " youtube.com www.youtube.com m.youtube.com youtube-nocookie.com www.youtube-nocookie.com ";
-
-bool IsVideoSite(std::string_view address) {
-  const size_t host_start = address.find("//");
-  if (host_start == std::string_view::npos) return false;
-  std::string_view host = address.substr(host_start + 2);
-  host = host.substr(0, host.find_first_of("/?#"));
-  return host.find_first_of(" @:") == std::string_view::npos &&
-         kVideoHosts.find(' ' + ToLower(host) + ' ') != std::string_view::npos;
-}
-
 // A "<" that no ">" follows cannot open a tag, so the text keeps it: "a<b" is not "a".
 std::string WithUnfinishedTagsAsText(std::string_view comment) {
   const size_t last_end = comment.rfind('>');

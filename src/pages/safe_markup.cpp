@@ -22,6 +22,10 @@ constexpr std::string_view kPlainAttributes =
     " align alt bgcolor border cellpadding cellspacing color colspan controls dir face height"
     " hspace rowspan size start title valign vspace width ";
 
+// The video sites whose players need their site's own origin to play.
+constexpr std::string_view kVideoHosts =
+    " youtube.com www.youtube.com m.youtube.com youtube-nocookie.com www.youtube-nocookie.com ";
+
 // None of these can load anything or leave the comment's own box.
 constexpr std::string_view kStyleProperties =
     " background-color border border-color border-style border-width color font-family font-size"
@@ -78,6 +82,15 @@ ElementRole RoleOfElement(std::string_view name) {
   if (IsListed(kEmpty, name)) return ElementRole::kEmpty;
   if (IsListed(kPlayers, name)) return ElementRole::kPlayer;
   return IsListed(kHidden, name) ? ElementRole::kHidden : ElementRole::kUnknown;
+}
+
+bool IsVideoSite(std::string_view address) {
+  const size_t host_start = address.find("//");
+  if (host_start == std::string_view::npos) return false;
+  std::string_view host = address.substr(host_start + 2);
+  host = host.substr(0, host.find_first_of("/?#"));
+  return host.find_first_of(" @:") == std::string_view::npos &&
+         IsListed(kVideoHosts, ToLower(host));
 }
 
 std::optional<std::string> SafeAttributeValue(ElementRole role, std::string_view name,

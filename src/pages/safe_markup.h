@@ -20,6 +20,10 @@ enum class ElementRole {
 
 ElementRole RoleOfElement(std::string_view name);
 
+// True for the address of a video site's own player, which keeps its site's origin; compared by
+// the host alone, so "www.youtube.com.example" and "www.youtube.com@example" are none.
+bool IsVideoSite(std::string_view address);
+
 // The value that an attribute of such an element keeps, not yet escaped; none when it goes.
 std::optional<std::string> SafeAttributeValue(ElementRole role, std::string_view name,
                                               std::string_view value);
