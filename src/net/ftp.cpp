@@ -36,7 +36,7 @@ struct Operation {
   curl_off_t lines_answered = 0;
   Reply reply;  // the latest
   bool reply_continues = false;
-  bool draining = false;  // every byte is handed over, and libcurl waits until the server has them
+  bool draining = false;  // every byte is handed over, and the end held back until they arrive
   bool stalled = false;   // and cut by the guard
 
   // Puts the guard's deadline off whenever something has moved. A byte handed to the kernel has
@@ -227,8 +227,8 @@ class FtpClient::Connection {
           // Nothing tells of an acknowledgement. Over loopback it comes within microseconds, on
           // a slow line after seconds, so the looks come quickly at first and then less often.
           std::this_thread::sleep_for(drain_look);
-          drain_look =
-              std::min(2 * drain_look, std::chrono::microseconds(kTickMilliseconds * 1000));
+          drain_look = std::min<std::chrono::microseconds>(
+              2 * drain_look, std::chrono::milliseconds(kTickMilliseconds));
         }
         continue;
       }
