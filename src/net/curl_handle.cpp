@@ -1,5 +1,7 @@
 #include "net/curl_handle.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +54,21 @@ bool SocketGuard::Disarm() {
   const std::lock_guard lock(mutex_);
   deadline_.reset();
   return std::exchange(cut_, false);
+}
+
+bool SocketGuard::HasCut() {
+  const std::lock_guard lock(mutex_);
+  return cut_;
+}
+
+curl_off_t SocketGuard::Unacknowledged() {
+  const std::lock_guard lock(mutex_);
+  curl_off_t total = 0;
+  for (const curl_socket_t socket : sockets_) {
+    int queued = 0;
+    if (::ioctl(socket, SIOCOUTQ, &queued) == 0) total += queued;
+  }
+  return total;
 }
 
 curl_socket_t SocketGuard::Open(void* guard, curlsocktype /*purpose*/, curl_sockaddr* address) {

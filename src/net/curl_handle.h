@@ -71,6 +71,11 @@ class SocketGuard {
 
   // True when it has cut since it was disarmed last.
   bool Disarm();
+  bool HasCut();  // the same, but it stays armed
+
+  // Of the bytes written to its open sockets, those that the peers have not acknowledged yet:
+  // what a transfer still has on its way while its last bytes are long handed over.
+  curl_off_t Unacknowledged();
 
  private:
   static curl_socket_t Open(void* guard, curlsocktype purpose, curl_sockaddr* address);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <thread>
 #include <utility>
 
 #include "base/numbers.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kBlockSize = 16 << 10;
 constexpr int kTickMilliseconds = 100;
+constexpr std::chrono::microseconds kFirstDrainLook{10};
 constexpr size_t kLargestListing = 16 << 20;
 
 struct Reply {
@@ -34,17 +36,34 @@ struct Operation {
   curl_off_t lines_answered = 0;
   Reply reply;  // the latest
   bool reply_continues = false;
-  bool stalled = false;  // and cut by the guard
+  bool draining = false;  // every byte is handed over, and the end held back until they arrive
+  bool stalled = false;   // and cut by the guard
 
-  // Puts the guard's deadline off whenever something has moved.
-  void Observe(curl_off_t bytes_moved) {
-    watch.Note(bytes_moved + lines_answered);
+  // Puts the guard's deadline off whenever something has moved. A byte handed to the kernel has
+  // moved only once the server has acknowledged it: a slow line takes many seconds for what the
+  // kernel holds.
+  void Observe(curl_off_t bytes_handed) {
+    watch.Note(bytes_handed - guard.Unacknowledged() + lines_answered);
     guard.Arm(watch.deadline());
   }
+
+  bool IsCancelled() const { return server.is_cancelled && server.is_cancelled(); }
+
+  // What still drains after a cut never arrives, since the sockets are shut.
+  bool IsOver() const { return guard.HasCut() || IsCancelled(); }
 };
 
+// The end of the bytes is told only once the server has acknowledged all of them. libcurl then
+// closes the data connection and waits for the closing reply, blind to what still drains, so that
+// wait is left to the server alone.
 size_t GiveBytes(char* buffer, size_t /*one*/, size_t room, void* context) {
-  std::string_view& rest = static_cast<Operation*>(context)->to_send;
+  auto& operation = *static_cast<Operation*>(context);
+  if (operation.IsOver()) return CURL_READFUNC_ABORT;
+  std::string_view& rest = operation.to_send;
+  if (rest.empty() && operation.guard.Unacknowledged() > 0) {
+    operation.draining = true;
+    return CURL_READFUNC_PAUSE;
+  }
   const size_t count = rest.copy(buffer, room);
   rest.remove_prefix(count);
   return count;
@@ -74,25 +93,20 @@ int WatchProgress(void* context, curl_off_t /*announced*/, curl_off_t received,
                   curl_off_t /*to_send*/, curl_off_t sent) {
   auto& operation = *static_cast<Operation*>(context);
   operation.Observe(received + sent);
-  return operation.server.is_cancelled && operation.server.is_cancelled() ? 1 : 0;
+  return operation.IsCancelled() ? 1 : 0;
 }
 
-// The server says that nothing matches: with 450, which libcurl takes for an empty listing, or
-// with 550.
-bool NothingMatches(CURLcode code, const Operation& operation) {
-  if (operation.stalled) return false;
-  switch (operation.reply.code) {
-    case 450:
-      return code == CURLE_OK;
-    case 550:
-      return code == CURLE_FTP_COULDNT_RETR_FILE || code == CURLE_REMOTE_FILE_NOT_FOUND;
-    default:
-      return false;
-  }
+// The server refuses the listing command itself, once in the folder: with 450, which libcurl
+// takes for an empty listing, or with another reply of 400 and up, as 550 for a pattern that it
+// does not expand or 502 for a command that it does not know.
+bool IsRefused(CURLcode code, const Operation& operation) {
+  if (operation.stalled || operation.reply.code < 400) return false;
+  return code == CURLE_OK || code == CURLE_FTP_COULDNT_RETR_FILE ||
+         code == CURLE_REMOTE_FILE_NOT_FOUND;
 }
 
-// Left alone, the kernel takes a whole photo at once and drains it unseen, so that a slow line
-// looks like a stalled one.
+// Left alone, the kernel takes a whole photo at once, and the end of a store then waits for all
+// of it to drain.
 int KeepSendQueueShort(void* /*context*/, curl_socket_t socket, curlsocktype /*purpose*/) {
   ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kBlockSize, sizeof kBlockSize);
   return CURL_SOCKOPT_OK;
@@ -129,27 +143,31 @@ class FtpClient::Connection {
     return operation.reply;
   }
 
-  // A server that does not expand patterns refuses "*" however full the folder is. Only the
-  // listing without it can tell that folder from an empty one.
+  // A server that does not expand patterns refuses "*" however full the folder is, and some
+  // list only names. A refused listing cannot tell a full folder from an empty one, so the next
+  // is asked, and a refusal of all of them is an error.
   std::string List(std::string_view folder) {
-    for (const char* command : {"LIST *", "LIST"}) {
+    std::string refusals;
+    for (const char* command : {"LIST *", "LIST", "NLST"}) {
       Operation operation{.server = server_, .guard = guard_};
       Prepare(operation, folder, {});
       curl_.Set(CURLOPT_CUSTOMREQUEST, command);
       const CURLcode code = Perform(operation);
-      if (!NothingMatches(code, operation)) {
-        Check(code, operation, folder);
+      if (!IsRefused(code, operation)) {
+        Check(code, operation, folder, {}, command);
         return std::move(operation.received);
       }
+      refusals += fmt::format("{}{}: {} {}", refusals.empty() ? "" : "; ", command,
+                              operation.reply.code, operation.reply.text);
     }
-    return {};
+    throw NetworkError(fmt::format("{}: The server refuses to list the folder ({})",
+                                   Address(folder, {}), refusals));
   }
 
   void Store(std::string_view folder, std::string_view name, std::string_view bytes) {
     Operation operation{.server = server_, .guard = guard_, .to_send = bytes};
     Prepare(operation, folder, name);
-    curl_.Set(CURLOPT_UPLOAD, 1L);
-    curl_.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    curl_.Set(CURLOPT_UPLOAD, 1L);  // of no size given, so that libcurl asks for the end
     curl_.Set(CURLOPT_UPLOAD_BUFFERSIZE, long{kBlockSize});
     Check(Perform(operation), operation, folder, name);
   }
@@ -172,7 +190,8 @@ class FtpClient::Connection {
     curl_.Set(CURLOPT_NOSIGNAL, 1L);
     curl_.Set(CURLOPT_SOCKOPTFUNCTION, KeepSendQueueShort);
     guard_.Install(curl_);
-    // The stall watch comes first. This limit is for the QUIT, which nobody watches.
+    // The stall watch comes first. This limit is for the QUIT, which nobody watches, and for the
+    // closing reply of a store, which is asked for once the server has every byte.
     const auto reply_limit = std::chrono::ceil<std::chrono::seconds>(server_.patience).count() + 2;
     curl_.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(reply_limit));
     curl_.Set(CURLOPT_READFUNCTION, GiveBytes);
@@ -196,8 +215,23 @@ class FtpClient::Connection {
     curl_multi_add_handle(engine, curl_.get());
     guard_.Arm(operation.watch.deadline());
     curl_off_t lines_seen = 0;
+    std::chrono::microseconds drain_look = kFirstDrainLook;
     for (int running = 0; curl_multi_perform(engine, &running) == CURLM_OK && running > 0;) {
-      operation.Observe(BytesMoved());
+      operation.Observe(BytesHanded());
+      if (operation.draining) {
+        if (guard_.Unacknowledged() == 0 || operation.IsOver()) {
+          operation.draining = false;
+          drain_look = kFirstDrainLook;
+          curl_easy_pause(curl_.get(), CURLPAUSE_CONT);
+        } else {
+          // Nothing tells of an acknowledgement. Over loopback it comes within microseconds, on
+          // a slow line after seconds, so the looks come quickly at first and then less often.
+          std::this_thread::sleep_for(drain_look);
+          drain_look = std::min<std::chrono::microseconds>(
+              2 * drain_look, std::chrono::milliseconds(kTickMilliseconds));
+        }
+        continue;
+      }
       const bool idle =
           std::exchange(lines_seen, operation.lines_answered) == operation.lines_answered;
       if (idle) curl_multi_poll(engine, nullptr, 0, kTickMilliseconds, nullptr);
@@ -211,8 +245,8 @@ class FtpClient::Connection {
     return code;
   }
 
-  // Of the data, either way.
-  curl_off_t BytesMoved() const {
+  // Of the data, either way: to the kernel, and from the server.
+  curl_off_t BytesHanded() const {
     curl_off_t sent = 0;
     curl_off_t received = 0;
     curl_easy_getinfo(curl_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
@@ -220,12 +254,14 @@ class FtpClient::Connection {
     return sent + received;
   }
 
+  // `command` names the one that the operation is for, where that is not clear from the address.
   void Check(CURLcode code, const Operation& operation, std::string_view folder,
-             std::string_view name = {}) const {
+             std::string_view name = {}, std::string_view command = {}) const {
     if (code == CURLE_OK) return;
     const std::string address = Address(folder, name);
     if (operation.stalled) throw FtpStall(address + ": The server does not answer");
-    throw NetworkError(fmt::format("{}: {}", address, curl_easy_strerror(code)));
+    throw NetworkError(fmt::format("{}: {}{}{}", address, command, command.empty() ? "" : ": ",
+                                   curl_easy_strerror(code)));
   }
 
   const FtpServer& server_;

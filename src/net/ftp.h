@@ -24,8 +24,9 @@ struct FtpServer {
   std::string host;
   int port = 0;
 
-  // The longest that an operation may go on without a byte moved or a line answered. It is cut
-  // as soon as that has passed, also while libcurl waits inside a call, and throws FtpStall.
+  // The longest that an operation may go on without a byte moved or a line answered; a byte sent
+  // has moved once the server has acknowledged it. The operation is cut as soon as that has
+  // passed, also while libcurl waits inside a call, and throws FtpStall.
   std::chrono::milliseconds patience{0};
   // Asked at least once a second while an operation runs. True ends it with a NetworkError.
   std::function<bool()> is_cancelled;
@@ -52,7 +53,8 @@ class FtpClient {
   [[nodiscard]] bool MakeFolder(std::string_view folder, std::string_view name);
 
   // The lines of the detailed listing of "*", or of the whole folder when the server refuses the
-  // pattern; none when the server says that nothing matches either way.
+  // pattern, or of the names alone (NLST) when it refuses that too. When it refuses every
+  // listing, the NetworkError names the folder and each refusal.
   std::vector<std::string> List(std::string_view folder);
 
   // Binary. Replaces a file of that name.

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <atomic>
+#include <tuple>
 
 #include "base/files.h"
 #include "support/ftp_relay.h"
@@ -12,6 +16,7 @@ namespace velarion {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -63,30 +68,40 @@ TEST_F(Ftp, KeepsTheFirstLineOfTheSystemDescription) {
   }
 }
 
-TEST_F(Ftp, ARefusedListingIsEmptyButARefusedFolderIsAnError) {
-  for (const char* reply : {"450 No files found", "550 No such file"}) {
-    relay.SetRule(FtpRelay::At("LIST", {FtpFault::kReply, reply}, 1, 2));  // with and without "*"
-    EXPECT_THAT(client.List("www"), IsEmpty());
-  }
-  EXPECT_THROW(client.List("www/nobody"), NetworkError);
-}
-
-// A server that does not expand patterns refuses "LIST *" however full the folder is.
-TEST_F(Ftp, ListsTheFolderItselfWhenThePatternIsRefused) {
+// A server that does not expand patterns refuses "LIST *" however full the folder is, and some
+// know no detailed listing at all. Neither may pass for an empty folder.
+TEST_F(Ftp, ListsTheFolderItselfOrItsNamesWhenAListingIsRefused) {
   ASSERT_TRUE(client.MakeFolder("www", "LOGO"));
   ASSERT_TRUE(client.MakeFolder("www", "empty"));
   client.Store("www/LOGO", "1.jpg", "x");
   client.Store("www/LOGO", "2.jpg", "x");
-  for (const char* reply : {"450 No files found", "550 No such file"}) {
-    SCOPED_TRACE(reply);
-    relay.SetRule([reply](const std::string& command) {
-      return command == "LIST *" ? FtpFault{FtpFault::kReply, reply} : FtpFault{};
-    });
-    EXPECT_THAT(client.List("www/LOGO"),
-                testing::UnorderedElementsAre(EndsWith(" 1.jpg"), EndsWith(" 2.jpg")));
+  for (const auto& [refused, reply, names] :
+       {std::tuple(std::vector<std::string>{"LIST *"}, "450 No files found", " 1.jpg"),
+        {{"LIST *"}, "550 No such file", " 1.jpg"},
+        {{"LIST *", "LIST"}, "450 No files found", "1.jpg"},
+        {{"LIST *", "LIST"}, "550 No such file", "1.jpg"},
+        {{"LIST *", "LIST"}, "502 Command not implemented", "1.jpg"}}) {
+    SCOPED_TRACE(testing::PrintToString(refused) + reply);
+    relay.SetRule(FtpRelay::Each(refused, {FtpFault::kReply, reply}));
+    const std::vector<std::string> lines = client.List("www/LOGO");
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(EndsWith(names), EndsWith("2.jpg")));
     EXPECT_THAT(client.List("www/empty"), IsEmpty());
     EXPECT_THROW(client.List("www/nobody"), NetworkError);
   }
+}
+
+TEST_F(Ftp, ARefusalOfEveryListingIsAnErrorThatNamesTheFolderAndTheRefusal) {
+  ASSERT_TRUE(client.MakeFolder("www", "LOGO"));
+  for (const char* reply : {"450 No files found", "550 No such file"}) {
+    relay.SetRule(FtpRelay::Each({"LIST *", "LIST", "NLST"}, {FtpFault::kReply, reply}));
+    EXPECT_THAT([&] { client.List("www/LOGO"); },
+                ThrowsMessage<NetworkError>(
+                    AllOf(HasSubstr("/www/LOGO/: "), HasSubstr(fmt::format("NLST: {}", reply)))));
+  }
+  // A listing that fails in another way names its command too.
+  relay.SetRule(FtpRelay::At("LIST *", {FtpFault::kReply, "226 Nothing to send"}));
+  EXPECT_THAT([&] { client.List("www/LOGO"); },
+              ThrowsMessage<NetworkError>(HasSubstr("/www/LOGO/: LIST *: ")));
 }
 
 TEST_F(Ftp, StoresNothingWhereItShouldNot) {
@@ -127,25 +142,35 @@ TEST_F(Ftp, TheServiceChecksLoginsAndKeepsToItsTree) {
   }
 }
 
-// Within a tenth of a second of the patience, also while libcurl waits for the reply that ends a
-// transfer, where it reports progress only once a second.
+// Progress is a byte that the server has taken, not one that the kernel holds for it. A stall is
+// cut within a fifth of a second of the patience after the last such byte, also while libcurl
+// waits for the reply that ends a transfer, where it reports progress only once a second.
 TEST_F(Ftp, CutsAStallButNotASlowTransfer) {
-  const auto patience = 2500ms;
+  // Above the two seconds in which the relay passes on what it holds when the last byte of a
+  // trickle is in.
+  const auto patience = 3s;
   FtpClient impatient(Server(patience));
   impatient.Connect(account);
-  const std::string large(800'000, 'x');  // takes twice the patience
-  relay.SetRule(FtpRelay::At("STOR", {FtpFault::kSlowData}));
-  impatient.Store("www", "slow", large);
-  EXPECT_EQ(impatient.Size("www", "slow"), large.size());
+  // Each takes twice the patience. The kernel takes all of the small file at once.
+  const std::string large(1'000'000, 'x');
+  const std::string small(6 << 10, 'x');
+  for (const auto& [slow, bytes] :
+       {std::pair(FtpFault::kSlowData, large), {FtpFault::kTrickle, small}}) {
+    SCOPED_TRACE(slow);
+    relay.SetRule(FtpRelay::At("STOR", {slow}));
+    EXPECT_NO_THROW(impatient.Store("www", "slow", bytes));
+    EXPECT_EQ(impatient.Size("www", "slow"), bytes.size());
+  }
 
-  for (const FtpFault::Kind stall : {FtpFault::kSilence, FtpFault::kEndlessData}) {
+  for (const FtpFault::Kind stall :
+       {FtpFault::kSilence, FtpFault::kEndlessData, FtpFault::kStopsTaking}) {
     SCOPED_TRACE(stall);
     relay.SetRule(FtpRelay::At("STOR", {stall}));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(impatient.Store("www", "stalled", "x"), FtpStall);
-    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_THROW(impatient.Store("www", "stalled", small), FtpStall);
+    const auto waited = std::chrono::steady_clock::now() - std::max(start, relay.LastTaken());
     EXPECT_GE(waited, patience);
-    EXPECT_LT(waited, patience + 250ms);
+    EXPECT_LT(waited, patience + 200ms);
 
     impatient.Store("www", "after", "x");  // over a new login, as the cut one is gone
     EXPECT_EQ(impatient.Size("www", "after"), 1);

@@ -1,5 +1,7 @@
 #include "support/ftp_relay.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <QRegularExpression>
@@ -7,6 +9,8 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -14,6 +18,12 @@ namespace velarion {
 namespace {
 
 constexpr int kSlowBlock = 16 << 10;
+constexpr int kTrickleBlock = 1 << 10;  // a second
+constexpr int kTakenBeforeStopping = 2 * kTrickleBlock;
+
+bool Trickles(FtpFault::Kind fault) {
+  return fault == FtpFault::kTrickle || fault == FtpFault::kStopsTaking;
+}
 
 QTcpSocket* ConnectTo(int port, QObject* parent) {
   auto* socket = new QTcpSocket(parent);
@@ -26,8 +36,12 @@ QTcpSocket* ConnectTo(int port, QObject* parent) {
 // One client's control connection, and the data connections that it asks for.
 class Session : public QObject {
  public:
-  Session(QTcpSocket* client, int server_port, FtpRelay::Rule rule)
-      : QObject(client), client_(client), server_(ConnectTo(server_port, this)), rule_(rule) {
+  Session(QTcpSocket* client, int server_port, FtpRelay::Rule rule, std::function<void()> took)
+      : QObject(client),
+        client_(client),
+        server_(ConnectTo(server_port, this)),
+        rule_(std::move(rule)),
+        took_(std::move(took)) {
     client_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(client_, &QTcpSocket::readyRead, this, [this] { PassCommands(); });
     connect(server_, &QTcpSocket::readyRead, this, [this] { PassReplies(); });
@@ -72,9 +86,11 @@ class Session : public QObject {
   int RelayData(int server_port) {
     auto* listener = new QTcpServer(this);
     listener->listen(QHostAddress::LocalHost);
-    // A large buffer on this side would hide a slow reader from the client.
-    ::setsockopt(static_cast<int>(listener->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &kSlowBlock,
-                 sizeof kSlowBlock);
+    // A large buffer on this side would hide a slow reader from the client, and so would the
+    // segments of loopback, which are larger than a slow reader's buffer.
+    const int listener_socket = static_cast<int>(listener->socketDescriptor());
+    ::setsockopt(listener_socket, SOL_SOCKET, SO_RCVBUF, &kTrickleBlock, sizeof kTrickleBlock);
+    ::setsockopt(listener_socket, IPPROTO_TCP, TCP_MAXSEG, &kTrickleBlock, sizeof kTrickleBlock);
     connect(listener, &QTcpServer::newConnection, this, [=, this] {
       Couple(listener->nextPendingConnection(), ConnectTo(server_port, listener));
       listener->close();
@@ -91,15 +107,40 @@ class Session : public QObject {
     const auto pass_on = [=, this] {
       if (!client->isReadable()) return;
       const QByteArray bytes = client->readAll();
+      if (!bytes.isEmpty()) took_();
       if (server->state() != QAbstractSocket::ConnectedState) return;
       server->write(fault_ == FtpFault::kShortData ? bytes.left(1) : bytes);
       if (fault_ == FtpFault::kShortData) server->disconnectFromHost();
     };
+    // Once a second, the next block, and the end when the client has sent it.
+    auto* trickle = new QTimer(server);
+    trickle->setInterval(1000);
+    connect(trickle, &QTimer::timeout, server, [=, this, taken = 0]() mutable {
+      if (fault_ == FtpFault::kStopsTaking && taken >= kTakenBeforeStopping) return trickle->stop();
+      const QByteArray bytes = client->read(kTrickleBlock);
+      if (!bytes.isEmpty()) took_();
+      taken += static_cast<int>(bytes.size());
+      server->write(bytes);
+      if (client->state() != QAbstractSocket::ConnectedState && client->bytesAvailable() == 0) {
+        trickle->stop();
+        server->disconnectFromHost();
+      }
+    });
+    // One pass at a time, however many pieces have come in meanwhile.
+    auto* next_pass = new QTimer(server);
+    next_pass->setSingleShot(true);
+    next_pass->setTimerType(Qt::PreciseTimer);
+    connect(next_pass, &QTimer::timeout, server, pass_on);
     connect(client, &QTcpSocket::readyRead, server, [=, this] {
-      QTimer::singleShot(fault_ == FtpFault::kSlowData ? 100 : 0, Qt::PreciseTimer, server,
-                         pass_on);
+      if (Trickles(fault_)) {
+        client->setReadBufferSize(kTrickleBlock);
+        if (!trickle->isActive()) trickle->start();
+      } else if (!next_pass->isActive()) {
+        next_pass->start(fault_ == FtpFault::kSlowData ? 100 : 0);
+      }
     });
     connect(client, &QTcpSocket::disconnected, server, [=, this] {
+      if (Trickles(fault_)) return;
       pass_on();
       if (fault_ != FtpFault::kEndlessData) server->disconnectFromHost();
     });
@@ -108,6 +149,7 @@ class Session : public QObject {
   QTcpSocket* client_;
   QTcpSocket* server_;
   FtpRelay::Rule rule_;
+  std::function<void()> took_;
   FtpFault::Kind fault_ = FtpFault::kNone;  // that of the latest command
 };
 
@@ -129,17 +171,21 @@ class FtpRelay::Worker : public QThread {
   std::mutex mutex;
   Rule rule;
   std::vector<std::string> commands;
+  std::atomic<std::chrono::steady_clock::time_point> last_taken{};
 
  private:
   void run() override {
     QTcpServer listener;
     listener.listen(QHostAddress::LocalHost);
     connect(&listener, &QTcpServer::newConnection, &listener, [&] {
-      new Session(listener.nextPendingConnection(), server_port_, [this](const std::string& line) {
-        const std::lock_guard lock(mutex);
-        commands.push_back(line);
-        return rule ? rule(line) : FtpFault{};
-      });
+      new Session(
+          listener.nextPendingConnection(), server_port_,
+          [this](const std::string& line) {
+            const std::lock_guard lock(mutex);
+            commands.push_back(line);
+            return rule ? rule(line) : FtpFault{};
+          },
+          [this] { last_taken = std::chrono::steady_clock::now(); });
     });
     listening_.set_value(listener.serverPort());
     exec();
@@ -155,6 +201,12 @@ FtpRelay::Rule FtpRelay::At(std::string prefix, FtpFault fault, int n, int times
   };
 }
 
+FtpRelay::Rule FtpRelay::Each(std::vector<std::string> commands, FtpFault fault) {
+  return [=](const std::string& command) {
+    return std::ranges::find(commands, command) != commands.end() ? fault : FtpFault{};
+  };
+}
+
 FtpRelay::FtpRelay(int server_port) : worker_(std::make_unique<Worker>(server_port)) {}
 
 FtpRelay::~FtpRelay() = default;
@@ -166,6 +218,8 @@ void FtpRelay::SetRule(Rule rule) {
   worker_->rule = std::move(rule);
   worker_->commands.clear();
 }
+
+std::chrono::steady_clock::time_point FtpRelay::LastTaken() const { return worker_->last_taken; }
 
 std::vector<std::string> FtpRelay::Arguments(const std::string& verb) const {
   const std::lock_guard lock(worker_->mutex);

@@ -39,7 +39,8 @@ int ServiceFtp::CountLogoFolder(const LogoSlots& logos) {
   std::ignore = client_.MakeFolder(PathOf(), kLogoFolder);
   const std::vector<std::string> lines = client_.List(PathOf(kLogoFolder));
   std::set<std::string> taken;
-  for (const std::string& line : lines) taken.insert(line.substr(line.rfind(' ') + 1));
+  // A detailed line ends in the name, a line of names alone may lead with the folder.
+  for (const std::string& line : lines) taken.insert(line.substr(line.find_last_of(" /") + 1));
 
   const auto is_taken = [&](const NumberedLogo& logo) { return taken.contains(logo.remote_name); };
   int count = static_cast<int>(lines.size());

@@ -27,7 +27,8 @@ class ServiceFtp {
   void MakeTripFolder(std::string_view name);  // fails when it exists
 
   // The number from which these logos are named: the lines of the logo folder's listing, or more
-  // where a gap in the earlier numbers would have one of them overwrite a logo.
+  // where a gap in the earlier numbers would have one of them overwrite a logo. A server that
+  // refuses every listing would leave the numbers of earlier trips' logos unknown: that throws.
   int CountLogoFolder(const LogoSlots& logos);
 
   void Store(const Transfer& transfer);

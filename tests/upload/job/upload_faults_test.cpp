@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/file_replacement.h"
+#include "base/files.h"
 #include "job_fixture.h"
 #include "upload/job/resume_records.h"
 
@@ -10,6 +11,7 @@ namespace velarion {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -74,15 +76,28 @@ TEST_F(UploadFaults, AStallIsCutAndAskedAbout) {
 }
 
 TEST_F(UploadFaults, ASlowButLiveTransferIsNeverCut) {
-  // Ten times the relay's pause between blocks, so that a busy machine does not cut it either.
-  stall_limit = 1s;
-  ReplaceFile(upload.trip.track_text, std::string(600'000, '1'));
-  ftp.SetRule(FtpRelay::At("STOR", {FtpFault::kSlowData}, 1, kAllTransfers));
-  const auto start = std::chrono::steady_clock::now();
-  ExpectPublished(Run());
-  EXPECT_GT(std::chrono::steady_clock::now() - start, 3 * stall_limit);
-  EXPECT_THAT(test.prompts.questions, IsEmpty());
-  EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers));
+  struct Case {
+    FtpFault::Kind slow;
+    int stores;  // from the first on
+    size_t track_text;
+    std::chrono::milliseconds limit;
+  };
+  // Blocks of 16 KB a tenth of a second apart, under a limit of ten times that pause, so that a
+  // busy machine does not cut them either; and 1 KiB a second for a track text that the kernel
+  // takes at once, under a limit above the time in which the relay passes on what it holds.
+  for (const auto& [slow, stores, size, limit] :
+       {Case{FtpFault::kSlowData, kAllTransfers, 600'000, 1s},
+        {FtpFault::kTrickle, 1, 12 << 10, 3s}}) {
+    SCOPED_TRACE(slow);
+    stall_limit = limit;
+    ReplaceFile(upload.trip.track_text, std::string(size, '1'));
+    ftp.SetRule(FtpRelay::At("STOR", {slow}, 1, stores));
+    const auto start = std::chrono::steady_clock::now();
+    ExpectPublished(Run());
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 3 * stall_limit);
+    EXPECT_THAT(test.prompts.questions, IsEmpty());
+    EXPECT_THAT(ftp.Arguments("STOR"), SizeIs(kAllTransfers));
+  }
 }
 
 TEST_F(UploadFaults, AnUnconfirmedFileIsStoredThriceBeforeTheQuestion) {
@@ -127,7 +142,7 @@ TEST_F(UploadFaults, ARefusedLoginEndsTheJob) {
 }
 
 TEST_F(UploadFaults, FoldersTheListingAndLogosHaveOneAttempt) {
-  for (const char* command : {"CWD www//alice", "MKD 2024", "LIST", "STOR 1.jpg"}) {
+  for (const char* command : {"CWD www//alice", "MKD 2024", "STOR 1.jpg"}) {
     SCOPED_TRACE(command);
     ftp.SetRule(FtpRelay::At(command, Reply("553 No")));
     const UploadResult result = Run({true});
@@ -136,6 +151,44 @@ TEST_F(UploadFaults, FoldersTheListingAndLogosHaveOneAttempt) {
     EXPECT_THAT(test.prompts.questions, IsEmpty());
   }
   EXPECT_THAT(http.Posts(), IsEmpty());
+}
+
+// A refused listing cannot tell which numbers the logos of earlier trips have taken. The names
+// alone do; without them the upload ends before it stores anything.
+TEST_F(UploadFaults, NoRefusedListingHasTheLogoOfAnEarlierTripWrittenOver) {
+  const std::filesystem::path logos = www / "alice/LOGO";
+  EnsureFolder(logos);
+  ReplaceFile(logos / "1.jpg", "earlier");
+  ReplaceFile(logos / "2.jpg", "earlier");
+  const std::vector<std::string> every = {"LIST *", "LIST", "NLST"};
+  const std::vector<std::string> detailed = {"LIST *", "LIST"};
+  struct Case {
+    std::vector<std::string> refused;
+    const char* reply;
+  };
+  for (const auto& [refused, reply] : {Case{every, "550 No such file"},
+                                       {every, "450 No files found"},
+                                       {detailed, "550 No such file"},
+                                       {detailed, "450 No files found"},
+                                       {detailed, "502 Command not implemented"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", refused.back(), reply));
+    const size_t earlier = FolderContents(logos).size();
+    ftp.SetRule(FtpRelay::Each(refused, Reply(reply)));
+    const UploadResult result = Run({true});
+    if (refused == every) {
+      ASSERT_THAT(test.prompts.messages,
+                  ElementsAre(AllOf(HasSubstr("/www//alice/LOGO/: "), HasSubstr(reply))));
+      ExpectStopped(result, test.prompts.messages);
+      EXPECT_THAT(test.prompts.questions, IsEmpty());
+      EXPECT_THAT(ftp.Arguments("STOR"), IsEmpty());
+      EXPECT_THAT(http.Posts(), IsEmpty());
+    } else {
+      ExpectPublished(result);
+      EXPECT_EQ(FolderContents(logos).size(), earlier + 2);
+    }
+    EXPECT_EQ(ReadFile(logos / "1.jpg"), "earlier");
+    EXPECT_EQ(ReadFile(logos / "2.jpg"), "earlier");
+  }
 }
 
 TEST_F(UploadFaults, YesAfterAFailedRequestRepeatsThatRequestAlone) {
