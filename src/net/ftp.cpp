@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "net/curl_handle.h"
+#include "net/socket_guard.h"
 
 namespace velarion {
 namespace {
