@@ -159,7 +159,14 @@ void TiffEditor::SurveyImage(const TiffView& tiff, const TiffDirectory& director
   }
   const std::vector<uint32_t> subdirectories = tiff.Numbers(directory, tag::kSubIfds);
   if (!subdirectories.empty() && depth == kDeepestSubDirectory) FailAsDamaged();
-  for (const uint32_t offset : subdirectories) SurveyChain(tiff, offset, depth + 1);
+  for (const uint32_t offset : subdirectories) {
+    // A chain that several directories name is surveyed once, so that a tree of shared names
+    // costs no more than its distinct directories. One that is still being surveyed is not yet
+    // known, and a tree that runs in a circle still ends at the deepest level.
+    if (surveyed_chains_.contains(offset)) continue;
+    SurveyChain(tiff, offset, depth + 1);
+    surveyed_chains_.insert(offset);
+  }
 }
 
 // Returns the size of the largest directory of the chain.

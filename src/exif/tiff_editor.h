@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,9 +87,10 @@ class TiffEditor {
   size_t padding_end_ = 0;
   ByteOrder order_ = ByteOrder::kLittleEndian;
   std::array<Directory, 3> directories_;
-  std::vector<Extent> occupied_;  // by every known structure of the block as it came
-  size_t thumbnails_size_ = 0;    // of the largest directory behind the primary one
-  bool unknown_note_ = false;     // a maker note whose layout is not known
+  std::vector<Extent> occupied_;        // by every known structure of the block as it came
+  size_t thumbnails_size_ = 0;          // of the largest directory behind the primary one
+  bool unknown_note_ = false;           // a maker note whose layout is not known
+  std::set<uint32_t> surveyed_chains_;  // SubIFD chains surveyed to their end
 };
 
 }  // namespace velarion

@@ -183,6 +183,24 @@ TEST(GeotagWriter, NeverOverwritesBytesThatAnotherTagShares) {
   EXPECT_EQ(Tagged(jpeg), jpeg);
 }
 
+// Four levels of SubIFDs, each naming the next a thousand times: a photo of 16 KB that would take
+// 10^12 looks if each name were followed anew.
+TEST(GeotagWriter, FollowsASharedSubDirectoryOnce) {
+  constexpr int kNames = 1000;
+  const std::string jpeg = JpegWithEntries([](TiffBuilder& tiff) {
+    uint32_t level = tiff.AddDirectory({tiff.Short(274, 1)});
+    TiffBuilder::Entry names;
+    for (int depth = 0; depth < 4; ++depth) {
+      std::string offsets;
+      for (int i = 0; i < kNames; ++i) offsets += tiff.U32(level);
+      names = tiff.Value(330, 4, kNames, offsets);
+      if (depth < 3) level = tiff.AddDirectory({names});
+    }
+    return std::vector{names};
+  });
+  EXPECT_EQ(ParsePhotoExif(Tagged(jpeg)).position(), kSouthWest.position);
+}
+
 TEST(GeotagWriter, ReplacesThePointerToAStrippedDirectory) {
   for (const uint32_t count : {0, 1}) {
     const std::string jpeg = JpegWithEntries([&](TiffBuilder& tiff) {
