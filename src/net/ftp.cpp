@@ -37,8 +37,9 @@ struct Operation {
   curl_off_t lines_answered = 0;
   Reply reply;  // the latest
   bool reply_continues = false;
-  bool draining = false;  // every byte is handed over, and the end held back until they arrive
-  bool stalled = false;   // and cut by the guard
+  bool draining = false;    // every byte is handed over, and the end held back until they arrive
+  bool broken_off = false;  // the server reset a connection before it had every byte
+  bool stalled = false;     // and cut by the guard
 
   // Puts the guard's deadline off whenever something has moved. A byte handed to the kernel has
   // moved only once the server has acknowledged it: a slow line takes many seconds for what the
@@ -59,7 +60,7 @@ struct Operation {
 // wait is left to the server alone.
 size_t GiveBytes(char* buffer, size_t /*one*/, size_t room, void* context) {
   auto& operation = *static_cast<Operation*>(context);
-  if (operation.IsOver()) return CURL_READFUNC_ABORT;
+  if (operation.IsOver() || operation.broken_off) return CURL_READFUNC_ABORT;
   std::string_view& rest = operation.to_send;
   if (rest.empty() && operation.guard.Unacknowledged() > 0) {
     operation.draining = true;
@@ -222,6 +223,8 @@ class FtpClient::Connection {
       if (operation.draining) {
         if (guard_.Unacknowledged() == 0 || operation.IsOver()) {
           operation.draining = false;
+          // Some servers answer such a file as complete; it is not.
+          operation.broken_off = guard_.HasLostBytes();
           drain_look = kFirstDrainLook;
           curl_easy_pause(curl_.get(), CURLPAUSE_CONT);
         } else {
@@ -261,6 +264,9 @@ class FtpClient::Connection {
     if (code == CURLE_OK) return;
     const std::string address = Address(folder, name);
     if (operation.stalled) throw FtpStall(address + ": The server does not answer");
+    if (operation.broken_off) {
+      throw NetworkError(address + ": The server broke the transfer off before it had every byte");
+    }
     throw NetworkError(fmt::format("{}: {}{}{}", address, command, command.empty() ? "" : ": ",
                                    curl_easy_strerror(code)));
   }

@@ -1,13 +1,28 @@
 #include "net/socket_guard.h"
 
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace velarion {
+namespace {
+
+// The kernel keeps counting what a connection sent and the peer did not acknowledge once the peer
+// has reset it, though none of that can arrive any more.
+bool IsClosed(curl_socket_t socket) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  return ::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+         info.tcpi_state == TCP_CLOSE;
+}
+
+}  // namespace
 
 SocketGuard::SocketGuard() : thread_([this](std::stop_token stop) { Watch(std::move(stop)); }) {}
 
@@ -47,9 +62,17 @@ curl_off_t SocketGuard::Unacknowledged() {
   curl_off_t total = 0;
   for (const curl_socket_t socket : sockets_) {
     int queued = 0;
-    if (::ioctl(socket, SIOCOUTQ, &queued) == 0) total += queued;
+    if (!IsClosed(socket) && ::ioctl(socket, SIOCOUTQ, &queued) == 0) total += queued;
   }
   return total;
+}
+
+bool SocketGuard::HasLostBytes() {
+  const std::lock_guard lock(mutex_);
+  return std::ranges::any_of(sockets_, [](curl_socket_t socket) {
+    int queued = 0;
+    return IsClosed(socket) && ::ioctl(socket, SIOCOUTQ, &queued) == 0 && queued > 0;
+  });
 }
 
 curl_socket_t SocketGuard::Open(void* guard, curlsocktype /*purpose*/, curl_sockaddr* address) {

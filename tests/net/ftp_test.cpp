@@ -176,6 +176,13 @@ TEST_F(Ftp, CutsAStallButNotASlowTransfer) {
     EXPECT_EQ(impatient.Size("www", "after"), 1);
     EXPECT_THAT(relay.Arguments("USER"), ElementsAre("upload"));
   }
+
+  // What a reset connection held never arrives, so it is an error at once, and no stall.
+  relay.SetRule(FtpRelay::At("STOR", {FtpFault::kReset}));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT([&] { impatient.Store("www", "reset", small); },
+              ThrowsMessage<NetworkError>(Not(HasSubstr("does not answer"))));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, patience);
 }
 
 TEST_F(Ftp, CanBeCancelledWhileItWaits) {

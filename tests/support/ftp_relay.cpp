@@ -25,6 +25,14 @@ bool Trickles(FtpFault::Kind fault) {
   return fault == FtpFault::kTrickle || fault == FtpFault::kStopsTaking;
 }
 
+// As a server that refuses a file part-way: the peer's next look at the connection fails.
+void Reset(QTcpSocket* socket) {
+  const linger at_once{.l_onoff = 1, .l_linger = 0};
+  ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &at_once,
+               sizeof at_once);
+  socket->abort();
+}
+
 QTcpSocket* ConnectTo(int port, QObject* parent) {
   auto* socket = new QTcpSocket(parent);
   socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
@@ -132,7 +140,11 @@ class Session : public QObject {
     next_pass->setTimerType(Qt::PreciseTimer);
     connect(next_pass, &QTimer::timeout, server, pass_on);
     connect(client, &QTcpSocket::readyRead, server, [=, this] {
-      if (Trickles(fault_)) {
+      if (fault_ == FtpFault::kReset) {
+        took_();
+        Reset(server);
+        Reset(client);
+      } else if (Trickles(fault_)) {
         client->setReadBufferSize(kTrickleBlock);
         if (!trickle->isActive()) trickle->start();
       } else if (!next_pass->isActive()) {

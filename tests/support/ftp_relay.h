@@ -20,6 +20,7 @@ struct FtpFault {
     kEndlessData,  // for a store: the server gets its bytes but never their end, so never answers
     kTrickle,      // for a store: its bytes are taken 1 KiB a second, as over a slow line
     kStopsTaking,  // for a store: as kTrickle for 2 KiB, and then nothing more, so no answer
+    kReset,        // for a store: both sides of its data connection are reset at its first bytes
   };
 
   Kind kind = kNone;
