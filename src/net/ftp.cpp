@@ -263,12 +263,11 @@ class FtpClient::Connection {
              std::string_view name = {}, std::string_view command = {}) const {
     if (code == CURLE_OK) return;
     const std::string address = Address(folder, name);
-    if (operation.stalled) throw FtpStall(address + ": The server does not answer");
-    if (operation.broken_off) {
-      throw NetworkError(address + ": The server broke the transfer off before it had every byte");
-    }
-    throw NetworkError(fmt::format("{}: {}{}{}", address, command, command.empty() ? "" : ": ",
-                                   curl_easy_strerror(code)));
+    const std::string what = fmt::format("{}: {}{}", address, command, command.empty() ? "" : ": ");
+    if (operation.stalled) throw FtpStall(what + "The server does not answer");
+    if (operation.broken_off)
+      throw NetworkError(what + "The server broke the transfer off before the end");
+    throw NetworkError(what + curl_easy_strerror(code));
   }
 
   const FtpServer& server_;

@@ -183,6 +183,11 @@ TEST_F(Ftp, CutsAStallButNotASlowTransfer) {
   EXPECT_THAT([&] { impatient.Store("www", "reset", small); },
               ThrowsMessage<NetworkError>(Not(HasSubstr("does not answer"))));
   EXPECT_LT(std::chrono::steady_clock::now() - start, patience);
+
+  // A listing that stalls says which.
+  relay.SetRule(FtpRelay::At("LIST", {FtpFault::kSilence}));
+  EXPECT_THAT([&] { impatient.List("www"); },
+              ThrowsMessage<FtpStall>(HasSubstr("/www/: LIST *: The server does not answer")));
 }
 
 TEST_F(Ftp, CanBeCancelledWhileItWaits) {
