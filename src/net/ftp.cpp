@@ -221,10 +221,10 @@ class FtpClient::Connection {
     for (int running = 0; curl_multi_perform(engine, &running) == CURLM_OK && running > 0;) {
       operation.Observe(BytesHanded());
       if (operation.draining) {
-        if (guard_.Unacknowledged() == 0 || operation.IsOver()) {
+        // Some servers answer a file that they broke off as complete; it is not.
+        operation.broken_off = guard_.HasLostBytes();
+        if (guard_.Unacknowledged() == 0 || operation.broken_off || operation.IsOver()) {
           operation.draining = false;
-          // Some servers answer such a file as complete; it is not.
-          operation.broken_off = guard_.HasLostBytes();
           drain_look = kFirstDrainLook;
           curl_easy_pause(curl_.get(), CURLPAUSE_CONT);
         } else {

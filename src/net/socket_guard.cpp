@@ -62,7 +62,7 @@ curl_off_t SocketGuard::Unacknowledged() {
   curl_off_t total = 0;
   for (const curl_socket_t socket : sockets_) {
     int queued = 0;
-    if (!IsClosed(socket) && ::ioctl(socket, SIOCOUTQ, &queued) == 0) total += queued;
+    if (::ioctl(socket, SIOCOUTQ, &queued) == 0) total += queued;
   }
   return total;
 }

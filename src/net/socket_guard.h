@@ -38,10 +38,10 @@ class SocketGuard {
   bool HasCut();  // the same, but it stays armed
 
   // Of the bytes written to its open sockets, those that the peers have not acknowledged yet:
-  // what a transfer still has on its way while its last bytes are long handed over. A connection
-  // that the peer has reset has nothing on its way.
+  // what a transfer still has on its way while its last bytes are long handed over.
   curl_off_t Unacknowledged();
-  // True when a peer has reset a connection that held bytes it had not acknowledged: they are lost.
+  // True when a peer has reset a connection that held bytes it had not acknowledged: they never
+  // arrive, though the kernel goes on counting them above.
   bool HasLostBytes();
 
  private:
